@@ -1,0 +1,84 @@
+#pragma once
+
+#include "field/picture.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+// The six charge arrangements, in the order of the configuration list.
+enum Configuration : int {
+    PositiveCharge = 0,
+    NegativeCharge = 1,
+    Dipole = 2,
+    TwoPositive = 3,
+    Quadrupole = 4,
+    ChargedWire = 5,
+};
+constexpr int configurationCount = 6;
+
+// The readout panels of the status strip as the field view leaves them.
+// Index 0 is Panel1 (r), 1 Panel2 (E), 2 Panel3 (V), 3 Panel4 and 4 Panel5
+// (E of each charge).
+struct StatusPanels {
+    std::array<std::string, 5> caption;
+    std::array<bool, 5> visible{true, true, true, false, false};
+    Colour panel5Font = clAqua;
+};
+
+// What the redraw reports while it traces, so a long redraw never looks hung.
+struct RedrawProgress {
+    std::function<void()> show;
+    std::function<void(int position)> setPosition;
+    std::function<void()> hide;
+};
+
+constexpr int slotCount = 701;
+using SlotTable = std::array<float, slotCount>;
+
+// The field view of the main window: its state, shared by the redraw, the
+// pointer probe and the click marks, and those three handlers. The
+// configuration is passed in by the caller each time, as the window's
+// configuration list holds it (-1 for no selection).
+class FieldView
+{
+public:
+    // The picture: charges, lines of force and click marks.
+    Picture background;
+    // What the window shows: the background and the probe's arrows.
+    Picture window;
+
+    int viewWidth = 0;
+    int viewHeight = 0;
+    int centreX = 0;
+    int centreY = 0;
+    int chargeOffset = 0;
+    int fieldGain = 0;
+    int spacingFactor = 0;
+    int signIndex = 0;
+
+    // Per-slot scratch tables; a slot keeps its value until a handler writes it again.
+    SlotTable fieldX{};
+    SlotTable fieldY{};
+    SlotTable headAX{};
+    SlotTable headAY{};
+    SlotTable headBX{};
+    SlotTable headBY{};
+    SlotTable distSquared{};
+    SlotTable fieldAngle{};
+    float wireSumX = 0;
+    float wireSumY = 0;
+
+    StatusPanels panels;
+
+    // Rebuilds `background` for a client area of the given size and copies
+    // it to `window`. Returns the area of `window` that changed.
+    PixelRect redraw(int configuration, bool linesDown, int clientWidth, int clientHeight,
+                     const RedrawProgress &progress = {});
+    // The pointer moved to (x, y): `window` becomes `background` with the
+    // field arrows at the pointer, and the readouts are written.
+    PixelRect probe(int configuration, bool componentsDown, int x, int y);
+    // A mouse button was released at (x, y): `window` is restored from
+    // `background`, then the arrows are drawn into `background`.
+    PixelRect click(int configuration, bool componentsDown, int x, int y);
+};

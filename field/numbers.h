@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+// A float, evaluated in extended precision, becomes a pixel coordinate by
+// rounding to nearest with ties to even. Values beyond ±2^40 (and NaN) are
+// pinned far outside any picture so that no integer conversion overflows.
+std::int64_t roundToPixel(long double value);
+
+// Half a turn's quarter as a float, for a point straight above or below a charge.
+constexpr float halfPiFloat = 1.5707964f;
+constexpr long double fullTurn = 6.283185307179586476925286766559L;
+
+// The direction of a point seen from a charge, (dx, dy) being the point
+// minus the charge: the unit vector towards the point is
+// sign * (cos angle, sin angle).
+struct Direction {
+    float angle;
+    int sign;
+};
+
+// arctan(dy / dx), or ±π/2 (as a float) when dx is 0: +π/2 when the point is
+// above the charge or on it, -π/2 when it is below. The sign restores the
+// half-plane that arctan loses: +1 when dx > 0, -1 otherwise.
+Direction directionOf(long double dx, long double dy);

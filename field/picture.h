@@ -1,0 +1,70 @@
+#pragma once
+
+#include "field/colour.h"
+
+#include <cstdint>
+#include <vector>
+
+// A rectangle of pixels, left/top inclusive, right/bottom exclusive.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool isEmpty() const { return right <= left || bottom <= top; }
+    PixelRect united(const PixelRect &other) const;
+    bool operator==(const PixelRect &) const = default;
+};
+
+// An off-screen 32-bit picture with a drawing canvas: pen (always 1 pixel
+// wide), brush, a current pen position, lines that leave out their end pixel,
+// filled triangles and ellipses. Coordinates may lie anywhere in the 64-bit
+// range; only what falls inside the picture is drawn.
+class Picture
+{
+public:
+    Picture() = default;
+    Picture(int width, int height, Colour fill = clBlack);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    const std::uint32_t *bits() const { return m_pixels.data(); }
+    std::uint32_t *bits() { return m_pixels.data(); }
+    Colour pixel(int x, int y) const { return m_pixels[std::size_t(y) * m_width + x]; }
+    void setPixel(int x, int y, Colour c) { m_pixels[std::size_t(y) * m_width + x] = c; }
+
+    // Changes the size; the pixels' contents are unspecified afterwards.
+    void resize(int width, int height);
+    void fill(Colour colour);
+
+    Colour pen = clBlack;
+    Colour brush = clWhite;
+
+    void moveTo(std::int64_t x, std::int64_t y);
+    // A line from the pen position to (x, y) without the pixel at (x, y);
+    // the pen position becomes (x, y).
+    void lineTo(std::int64_t x, std::int64_t y);
+    // Filled with the brush, outlined with the pen.
+    void polygon(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                 std::int64_t x3, std::int64_t y3);
+    // An ellipse inscribed in the rectangle (left, top)-(right, bottom), the
+    // right and bottom edges excluded: filled with the brush, outlined with the pen.
+    void ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+
+    // Copies `source` onto this picture at (0, 0), clipped to both sizes.
+    void draw(const Picture &source);
+    // Copies the part of `source` inside `rect` to the same place here.
+    void copyRect(const Picture &source, const PixelRect &rect);
+
+    // The union of every pixel written since the last call, then empty again.
+    PixelRect takeTouched();
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint32_t> m_pixels;
+    std::int64_t m_penX = 0;
+    std::int64_t m_penY = 0;
+    PixelRect m_touched;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "lang/uistrings.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The language state shared by the main window and the secondary windows.
+struct Languages {
+    // 0 Italian, 1 French, 2 English, 3 loaded from a file.
+    std::uint8_t languageIndex = 2;
+    UiStrings uiStrings;
+    // The lines of the language file last accepted; empty until then.
+    std::vector<std::string> languageLines;
+    // The name of the language file last tried (system encoding).
+    std::string languageFile;
+    bool languageAdded = false;
+    bool languageFileValid = true;
+
+    const std::string &text(UiEntry entry) const { return uiStrings.get(entry, languageIndex); }
+};
