@@ -13,15 +13,3 @@ PixelRect FieldView::redraw(int, bool, int clientWidth, int clientHeight, const 
     background.takeTouched();
     return window.takeTouched();
 }
-
-PixelRect FieldView::probe(int, bool, int, int)
-{
-    window.draw(background);
-    return window.takeTouched();
-}
-
-PixelRect FieldView::click(int, bool, int, int)
-{
-    window.draw(background);
-    return window.takeTouched();
-}
