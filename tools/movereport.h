@@ -1,0 +1,16 @@
+#pragma once
+
+#include "field/fieldview.h"
+
+#include <string>
+
+// The readouts after one move: every panel shown, with its caption, and the
+// font colour of Panel5 where it is shown. Neither ends in a newline.
+std::string moveReportJson(int x, int y, const StatusPanels &panels);
+std::string moveReportText(int x, int y, const StatusPanels &panels);
+
+// "#RRGGBB", upper case.
+std::string colourName(Colour colour);
+
+// A JSON string literal, quotes included, for UTF-8 text.
+std::string jsonString(const std::string &utf8);

@@ -1,0 +1,177 @@
+#include "tools/renderoptions.h"
+
+#include "field/fieldview.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// A whole decimal int: an optional minus, digits, nothing else. from_chars
+// already refuses a plus sign, blanks and anything that overflows an int.
+std::optional<int> parseInt(std::string_view text)
+{
+    int value = 0;
+    const char *end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int, int>> parsePair(std::string_view text, char separator)
+{
+    const std::size_t split = text.find(separator);
+    if (split == std::string_view::npos)
+        return std::nullopt;
+    const auto first = parseInt(text.substr(0, split));
+    const auto second = parseInt(text.substr(split + 1));
+    if (!first || !second)
+        return std::nullopt;
+    return std::pair{*first, *second};
+}
+
+std::string quoted(std::string_view text)
+{
+    return '"' + std::string(text) + '"';
+}
+
+std::string checkSize(std::string_view value, RenderOptions &options)
+{
+    const auto size = parsePair(value, 'x');
+    if (!size)
+        return "--size expects WxH, got " + quoted(value);
+    const auto [width, height] = *size;
+    for (const auto &[name, extent] : {std::pair{"width", width}, std::pair{"height", height}}) {
+        if (extent < 1 || extent > renderSizeLimit)
+            return "--size: " + std::string(name) + " " + std::to_string(extent)
+                + " is outside 1 to " + std::to_string(renderSizeLimit);
+    }
+    options.width = width;
+    options.height = height;
+    return {};
+}
+
+std::string checkConfiguration(std::string_view value, RenderOptions &options)
+{
+    const auto configuration = parseInt(value);
+    if (!configuration || *configuration < 0 || *configuration >= configurationCount)
+        return "--config expects a number from 0 to " + std::to_string(configurationCount - 1)
+            + ", got " + quoted(value);
+    options.configuration = *configuration;
+    return {};
+}
+
+std::string checkPoint(std::string_view option, std::string_view value, PointerEvent::Kind kind,
+                       RenderOptions &options)
+{
+    const auto point = parsePair(value, ',');
+    if (!point)
+        return std::string(option) + " expects X,Y with two integers, got " + quoted(value);
+    options.events.push_back({kind, point->first, point->second});
+    return {};
+}
+
+std::string checkOut(std::string_view value, RenderOptions &options)
+{
+    if (value.empty())
+        return "--out expects a file name";
+    options.outPath = value;
+    return {};
+}
+
+} // namespace
+
+ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments)
+{
+    ParsedRenderOptions parsed;
+    RenderOptions &options = parsed.options;
+    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            parsed.error = "unexpected argument " + quoted(argument) + " (try --help)";
+            break;
+        }
+        // "--name value" and "--name=value" are the same.
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        std::optional<std::string_view> inlineValue;
+        if (equals != std::string_view::npos)
+            inlineValue = argument.substr(equals + 1);
+
+        const bool isFlag = name == "--lines" || name == "--components" || name == "--json"
+            || name == "--help";
+        const bool takesValue = name == "--size" || name == "--config" || name == "--click"
+            || name == "--move" || name == "--out";
+        if (!isFlag && !takesValue) {
+            parsed.error = "unknown option " + quoted(name) + " (try --help)";
+            break;
+        }
+        if (isFlag) {
+            if (inlineValue) {
+                parsed.error = std::string(name) + " takes no value";
+                break;
+            }
+            if (name == "--lines")
+                options.linesDown = true;
+            else if (name == "--components")
+                options.componentsDown = true;
+            else if (name == "--json")
+                options.json = true;
+            else
+                options.help = true;
+            continue;
+        }
+
+        std::string_view value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            parsed.error = std::string(name) + " needs a value";
+            break;
+        }
+        if (name == "--size")
+            parsed.error = checkSize(value, options);
+        else if (name == "--config")
+            parsed.error = checkConfiguration(value, options);
+        else if (name == "--click")
+            parsed.error = checkPoint(name, value, PointerEvent::Click, options);
+        else if (name == "--move")
+            parsed.error = checkPoint(name, value, PointerEvent::Move, options);
+        else
+            parsed.error = checkOut(value, options);
+    }
+    return parsed;
+}
+
+std::string renderUsage()
+{
+    return R"(Usage: voltaria-render [OPTIONS]
+Runs Voltaria's field view without a window: one redraw, as when the window is
+activated, then the clicks and moves in the order given.
+
+  --size WxH       client area in pixels, each from 1 to 10000 (default 1024x768)
+  --config N       configuration 0 to 5 (default 0): 0 one positive charge,
+                   1 one negative charge, 2 dipole, 3 two positive charges,
+                   4 quadrupole, 5 charged wire
+  --lines          the field-lines toggle is down (default up)
+  --components     the components toggle is down (default up)
+  --click X,Y      a mouse button released at (X, Y); may be repeated
+  --move X,Y       the pointer moved to (X, Y); may be repeated; prints the readouts
+  --out FILE.png   writes what the window shows after the last event, as PNG
+  --json           prints each move's readouts as one JSON object per line:
+                   {"x": X, "y": Y, "panels": {"Panel1": "r = 1.6", ...}}
+                   with "panel5Colour": "#RRGGBB" where Panel5 is shown
+  --help           this text
+
+Numbers are decimal integers with no plus sign and no blanks; coordinates may
+be negative and may lie outside the client area. "--name=value" equals
+"--name value". When an option other than --click and --move is given twice,
+the last one counts. Bad arguments are reported on one line of standard error
+with exit status 2, and no file is written then; a failure while writing the
+picture gives exit status 1.
+)";
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One pointer event of the command line, run in the order given.
+struct PointerEvent {
+    enum Kind { Click, Move };
+    Kind kind = Move;
+    int x = 0;
+    int y = 0;
+    bool operator==(const PointerEvent &) const = default;
+};
+
+// What voltaria-render is asked to do. The defaults are those of a plain run.
+struct RenderOptions {
+    int width = 1024;
+    int height = 768;
+    int configuration = 0;
+    bool linesDown = false;
+    bool componentsDown = false;
+    std::vector<PointerEvent> events;
+    std::string outPath;
+    bool json = false;
+    bool help = false;
+};
+
+// Either the options or, when `error` is not empty, why the arguments were refused.
+struct ParsedRenderOptions {
+    RenderOptions options;
+    std::string error;
+};
+
+constexpr int renderSizeLimit = 10000;
+
+// Reads the arguments that follow the program name. Pure: touches no file,
+// so it can be driven with arbitrary input.
+ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments);
+
+// The text that --help prints.
+std::string renderUsage();
