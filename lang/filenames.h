@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// File-name rules of the language files. A path separator is '/' or '\\',
+// and a drive colon ends a folder part as well.
+
+// What follows the last separator: a name without a folder stays whole.
+std::string_view fileNamePart(std::string_view path);
+
+// From the last "." of the name part, dot included; empty without one.
+std::string_view fileExtension(std::string_view path);
+
+// The flag picture beside a language file: the extension replaced by
+// ".bmp", or ".bmp" appended when there is none.
+std::string flagFileName(std::string_view path);
+
+// The first maxCharacters characters of a UTF-8 text, never splitting a
+// sequence; each byte that fits no sequence counts as one character.
+std::string cutToCharacters(std::string_view utf8, std::size_t maxCharacters);
+
+// A chosen path keeps at most this many characters.
+constexpr std::size_t chosenPathCharacters = 250;

@@ -1,0 +1,220 @@
+#include "lang/languagefile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t prefixLength = 3;
+
+// Splits bytes into lines as they arrive, so that a reader can stop as soon
+// as a line beyond the last one wanted begins.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(std::size_t maxLines) : m_maxLines(maxLines) {}
+
+    // False once a line beyond maxLines has begun: nothing more is needed.
+    bool feed(std::string_view bytes)
+    {
+        std::size_t pos = 0;
+        while (pos < bytes.size()) {
+            if (m_afterCarriageReturn) {
+                m_afterCarriageReturn = false;
+                if (bytes[pos] == '\n') {
+                    ++pos;
+                    continue;
+                }
+            }
+            if (!m_lineOpen) {
+                if (m_lines.size() == m_maxLines) {
+                    m_overflow = true;
+                    return false;
+                }
+                m_lineOpen = true;
+            }
+            const std::size_t end = bytes.find_first_of("\r\n", pos);
+            if (end == std::string_view::npos) {
+                m_current.append(bytes.substr(pos));
+                return true;
+            }
+            m_current.append(bytes.substr(pos, end - pos));
+            m_lines.push_back(std::exchange(m_current, {}));
+            m_lineOpen = false;
+            m_afterCarriageReturn = bytes[end] == '\r';
+            pos = end + 1;
+        }
+        return true;
+    }
+
+    // The last line needs no line break.
+    void finish()
+    {
+        if (m_lineOpen) {
+            m_lines.push_back(std::exchange(m_current, {}));
+            m_lineOpen = false;
+        }
+    }
+
+    bool overflow() const { return m_overflow; }
+    std::vector<std::string> takeLines() { return std::exchange(m_lines, {}); }
+
+private:
+    std::size_t m_maxLines;
+    std::vector<std::string> m_lines;
+    std::string m_current;
+    bool m_lineOpen = false;
+    bool m_afterCarriageReturn = false;
+    bool m_overflow = false;
+};
+
+std::string describeByte(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    char text[32];
+    if (value >= 0x20 && value < 0x7F)
+        std::snprintf(text, sizeof text, "\"%c\"", byte);
+    else
+        std::snprintf(text, sizeof text, "the byte 0x%02X", unsigned(value));
+    return text;
+}
+
+ParsedLanguageFile judgeLines(LineSplitter &splitter)
+{
+    splitter.finish();
+    ParsedLanguageFile parsed;
+    parsed.lines = splitter.takeLines();
+    parsed.lineCount = parsed.lines.size() + (splitter.overflow() ? 1 : 0);
+    if (splitter.overflow()) {
+        parsed.reason = "the file has more than 112 lines; a language file has exactly 112";
+    } else if (parsed.lineCount != languageFileLineCount) {
+        parsed.reason = "the file has " + std::to_string(parsed.lineCount)
+                        + (parsed.lineCount == 1 ? " line" : " lines")
+                        + "; a language file has exactly 112";
+    } else {
+        const std::string &markLine = parsed.lines[formatMarkLine];
+        if (markLine.size() < 5)
+            parsed.reason = "line 82 (the 83rd line) is shorter than five characters, so it has "
+                            "no \"m\" mark as its fifth character";
+        else if (markLine[4] != 'm')
+            parsed.reason = "the fifth character of line 82 (the 83rd line) is "
+                            + describeByte(markLine[4]) + ", not the mark \"m\"";
+    }
+    parsed.accepted = parsed.reason.empty();
+    if (!parsed.accepted)
+        parsed.lines.clear();
+    return parsed;
+}
+
+// From the fourth character on; a shorter line gives an empty text.
+std::string_view afterPrefix(std::string_view line)
+{
+    return line.size() > prefixLength ? line.substr(prefixLength) : std::string_view{};
+}
+
+std::filesystem::path utf8Path(const std::string &fileName)
+{
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t *>(fileName.data()), fileName.size()));
+}
+
+} // namespace
+
+ParsedLanguageFile parseLanguageFile(std::string_view bytes)
+{
+    LineSplitter splitter(languageFileLineCount);
+    splitter.feed(bytes);
+    return judgeLines(splitter);
+}
+
+LanguageFileRead loadLanguageFile(const std::string &fileName)
+{
+    LanguageFileRead read;
+    const std::filesystem::path path = utf8Path(fileName);
+    std::error_code error;
+    if (fileName.empty() || std::filesystem::is_directory(path, error))
+        return read;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return read;
+
+    LineSplitter splitter(languageFileLineCount);
+    std::array<char, 64 * 1024> chunk;
+    std::size_t total = 0;
+    bool tooLarge = false;
+    while (file) {
+        file.read(chunk.data(), std::streamsize(chunk.size()));
+        const auto count = std::size_t(file.gcount());
+        if (count == 0)
+            break;
+        const std::size_t usable = std::min(count, languageFileByteLimit - total);
+        total += usable;
+        if (!splitter.feed(std::string_view(chunk.data(), usable)))
+            break;
+        if (usable < count) {
+            tooLarge = true;
+            break;
+        }
+    }
+    if (file.bad())
+        return read;
+
+    read.parsed = judgeLines(splitter);
+    if (tooLarge && read.parsed.lineCount <= languageFileLineCount) {
+        read.parsed.accepted = false;
+        read.parsed.reason = "the file is larger than 16 MiB; a language file is a few kilobytes";
+        read.parsed.lines.clear();
+    }
+    read.outcome = read.parsed.accepted ? LanguageFileOutcome::accepted : LanguageFileOutcome::rejected;
+    return read;
+}
+
+void storeLanguageLines(Languages &languages, std::vector<std::string> lines)
+{
+    languages.languageLines = std::move(lines);
+    const std::vector<std::string> &stored = languages.languageLines;
+    UiStrings &table = languages.uiStrings;
+    for (int entry = 0; entry < uiEntryCount - 1; ++entry)
+        table.set(UiEntry(entry), loadedLanguageColumn, afterPrefix(stored[firstInterfaceLine + std::size_t(entry)]));
+    for (int column = 0; column < languageColumns; ++column)
+        table.set(UiEntry::nameLoadedLanguage, column,
+                  afterPrefix(stored[firstLanguageNameLine + std::size_t(column)]));
+    // Column 3 drops one more character than the names in columns 0 to 2.
+    for (int entry = 0; entry < uiEntryCount; ++entry) {
+        const std::string text = table.get(UiEntry(entry), loadedLanguageColumn);
+        table.set(UiEntry(entry), loadedLanguageColumn, std::string_view(text).substr(text.empty() ? 0 : 1));
+    }
+    languages.languageAdded = true;
+}
+
+LanguageFileOutcome ReadLanguageFile(Languages &languages)
+{
+    LanguageFileRead read = loadLanguageFile(languages.languageFile);
+    if (read.outcome == LanguageFileOutcome::accepted)
+        storeLanguageLines(languages, std::move(read.parsed.lines));
+    return read.outcome;
+}
+
+std::string_view memoLineText(std::string_view line)
+{
+    return afterPrefix(line);
+}
+
+std::string_view startUpLanguageFile(int languageIndex)
+{
+    switch (languageIndex) {
+    case 3:
+        return "vtspa\xC3\xB1ol.lng";
+    case 4:
+        return "vtportugu\xC3\xAAs.lng";
+    case 5:
+        return "vtdeutsch.lng";
+    default:
+        return {};
+    }
+}

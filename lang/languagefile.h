@@ -1,0 +1,58 @@
+#pragma once
+
+#include "lang/languages.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr std::size_t languageFileLineCount = 112;
+// Line 82 is the last memo line and carries the format mark.
+constexpr std::size_t formatMarkLine = 82;
+constexpr std::size_t firstInterfaceLine = 83;
+constexpr std::size_t firstLanguageNameLine = 108;
+// A real language file is a few kilobytes; anything this large is not one.
+constexpr std::size_t languageFileByteLimit = 16 * 1024 * 1024;
+
+// The verdict on the bytes of a language file.
+struct ParsedLanguageFile {
+    bool accepted = false;
+    // Why the file was rejected, in plain English; empty when accepted.
+    std::string reason;
+    // Lines found; counting stops at 113, the first line too many.
+    std::size_t lineCount = 0;
+    // The lines as read (Windows-1252 bytes), at most 112.
+    std::vector<std::string> lines;
+};
+
+// Reads the bytes of a language file: lines end with CR LF, LF or CR, and a
+// final line break starts no further line. Accepts exactly 112 lines whose
+// line 82 has "m" as its fifth character.
+ParsedLanguageFile parseLanguageFile(std::string_view bytes);
+
+enum class LanguageFileOutcome { cannotOpen, rejected, accepted };
+
+struct LanguageFileRead {
+    LanguageFileOutcome outcome = LanguageFileOutcome::cannotOpen;
+    ParsedLanguageFile parsed;
+};
+
+// Opens the file named in UTF-8 and reads it, stopping as soon as a 113th
+// line begins or the size limit is passed.
+LanguageFileRead loadLanguageFile(const std::string &fileName);
+
+// Stores the 112 lines of an accepted file: the lines themselves, column 3 of
+// entries 0 to 24 and all of entry 25, and marks the language as added.
+void storeLanguageLines(Languages &languages, std::vector<std::string> lines);
+
+// Reads the file named by languages.languageFile; only an accepted file
+// changes the state.
+LanguageFileOutcome ReadLanguageFile(Languages &languages);
+
+// The text a memo line (lines 0 to 82) gives: everything after its prefix.
+std::string_view memoLineText(std::string_view line);
+
+// The start-up file tried for language index 3, 4 or 5 (UTF-8 file names);
+// empty for any other index.
+std::string_view startUpLanguageFile(int languageIndex);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// The locale identifier used when the system reports none (English, US).
+constexpr int defaultLocaleId = 1033;
+
+// The language index a Windows locale identifier chooses at start:
+// 0 Italian, 1 French, 2 English, 3 to 5 the Spanish, Portuguese and German
+// start-up files. Identifiers not in the table keep English.
+int languageForLocale(int lcid);
+
+// The Windows locale identifier of a POSIX locale name such as
+// "it_CH.UTF-8"; a name without a territory takes its likely one. Unset,
+// "C", "POSIX" and names that have no identifier give 1033.
+int localeIdForPosixLocale(std::string_view posixLocale);
