@@ -1,0 +1,202 @@
+#include "app/imagelist.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+namespace {
+
+QPixmap paintPicture(const std::function<void(QPainter &)> &paint)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paint(painter);
+    return pixmap;
+}
+
+void arrow(QPainter &p, QPointF from, QPointF to, const QColor &colour)
+{
+    p.setPen(QPen(colour, 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    const QLineF shaft(to, from);
+    QLineF side1 = shaft;
+    side1.setLength(4.5);
+    side1.setAngle(shaft.angle() + 28);
+    QLineF side2 = shaft;
+    side2.setLength(4.5);
+    side2.setAngle(shaft.angle() - 28);
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF{to, side1.p2(), side2.p2()});
+}
+
+void flag(QPainter &p, const QColor &a, const QColor &b, const QColor &c)
+{
+    p.fillRect(1, 3, 5, 10, a);
+    p.fillRect(6, 3, 4, 10, b);
+    p.fillRect(10, 3, 5, 10, c);
+    p.setPen(QColor(64, 64, 64));
+    p.drawRect(0, 2, 15, 11);
+}
+
+void britishFlag(QPainter &p)
+{
+    const QColor blue(1, 33, 105), red(200, 16, 46);
+    p.fillRect(0, 2, 16, 12, blue);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawLine(QPointF(0, 2), QPointF(16, 14));
+    p.drawLine(QPointF(16, 2), QPointF(0, 14));
+    p.setPen(QPen(red, 1));
+    p.drawLine(QPointF(0, 2), QPointF(16, 14));
+    p.drawLine(QPointF(16, 2), QPointF(0, 14));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(6, 2, 4, 12, Qt::white);
+    p.fillRect(0, 6, 16, 4, Qt::white);
+    p.fillRect(7, 2, 2, 12, red);
+    p.fillRect(0, 7, 16, 2, red);
+}
+
+void letter(QPainter &p, const QString &text, const QColor &colour)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(255, 255, 240));
+    p.setPen(QColor(96, 96, 96));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 3, 3);
+    QFont font(QStringLiteral("Serif"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, text);
+}
+
+void magnifier(QPainter &p, bool plus)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+    p.setBrush(QColor(220, 240, 255));
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.drawEllipse(QPointF(6.5, 6.5), 5, 5);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
+    if (plus)
+        p.drawLine(QPointF(6.5, 4), QPointF(6.5, 9));
+}
+
+QPixmap toolPicture(int index)
+{
+    switch (index) {
+    case 0: // a framed square with two bars
+        return paintPicture([](QPainter &p) {
+            p.setPen(QColor(64, 64, 64));
+            p.setBrush(Qt::white);
+            p.drawRect(1, 1, 13, 13);
+            p.fillRect(4, 5, 8, 2, QColor(0, 0, 128));
+            p.fillRect(4, 9, 8, 2, QColor(0, 0, 128));
+        });
+    case 1: // help
+        return paintPicture([](QPainter &p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(255, 255, 160));
+            p.setPen(QColor(128, 128, 0));
+            p.drawEllipse(QRectF(1, 1, 14, 14));
+            QFont font(QStringLiteral("Sans"));
+            font.setPixelSize(13);
+            font.setBold(true);
+            p.setFont(font);
+            p.setPen(QColor(0, 0, 160));
+            p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
+        });
+    case 2: // an eraser wiping out black marks
+        return paintPicture([](QPainter &p) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawLine(1, 14, 5, 11);
+            p.drawLine(2, 12, 4, 15);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPolygonF body{{5, 9}, {11, 2}, {15, 6}, {9, 13}};
+            p.setBrush(QColor(240, 120, 140));
+            p.setPen(QColor(120, 40, 60));
+            p.drawPolygon(body);
+            p.setBrush(QColor(100, 130, 230));
+            p.drawPolygon(QPolygonF{{5, 9}, {7.7, 5.8}, {11.7, 9.8}, {9, 13}});
+        });
+    case 3:
+        return paintPicture([](QPainter &p) { magnifier(p, true); });
+    case 4:
+        return paintPicture([](QPainter &p) { magnifier(p, false); });
+    case 5: // curved lines of force between a red and a blue charge
+        return paintPicture([](QPainter &p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(90, 90, 90), 1));
+            p.setBrush(Qt::NoBrush);
+            for (double bend : {-7.0, -3.5, 3.5, 7.0}) {
+                QPainterPath path(QPointF(3, 8));
+                path.quadTo(QPointF(8, 8 + 2 * bend), QPointF(13, 8));
+                p.drawPath(path);
+            }
+            p.drawLine(QPointF(3, 8), QPointF(13, 8));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(220, 0, 0));
+            p.drawEllipse(QPointF(3, 8), 2.6, 2.6);
+            p.setBrush(QColor(0, 0, 220));
+            p.drawEllipse(QPointF(13, 8), 2.6, 2.6);
+        });
+    case 6: // a faint pen drawing
+        return paintPicture([](QPainter &p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(170, 170, 200), 1));
+            p.drawLine(QPointF(1, 14), QPointF(7, 12));
+            p.setPen(QPen(QColor(150, 150, 150), 2));
+            p.drawLine(QPointF(6, 11), QPointF(14, 3));
+        });
+    case ImageList::italianFlag:
+        return paintPicture([](QPainter &p) { flag(p, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); });
+    case ImageList::frenchFlag:
+        return paintPicture([](QPainter &p) { flag(p, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); });
+    case ImageList::britishFlag:
+        return paintPicture(britishFlag);
+    case 10: // about
+        return paintPicture([](QPainter &p) { letter(p, QStringLiteral("I"), QColor(0, 0, 160)); });
+    default: // 11, load language
+        return paintPicture([](QPainter &p) { letter(p, QStringLiteral("L"), QColor(0, 110, 0)); });
+    }
+}
+
+} // namespace
+
+ImageList::ImageList()
+{
+    for (int index = 0; index < 12; ++index)
+        m_pictures.append(toolPicture(index));
+}
+
+int ImageList::append(const QPixmap &picture)
+{
+    m_pictures.append(picture);
+    return count() - 1;
+}
+
+QIcon ImageList::icon(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    return QIcon(m_pictures.at(index));
+}
+
+QIcon componentsPicture()
+{
+    return QIcon(paintPicture([](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF tail(2, 14), first(11, 12), second(5, 4), tip(14, 2);
+        p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
+        p.drawLine(first, tip);
+        p.drawLine(second, tip);
+        arrow(p, tail, first, QColor(220, 0, 0));
+        arrow(p, tail, second, QColor(0, 190, 190));
+        arrow(p, tail, tip, Qt::black);
+    }));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+
+// The tool bars' 16 x 16 pictures: twelve of the program's own, then the
+// flag of every language file loaded, in the order they were loaded.
+class ImageList
+{
+public:
+    static constexpr int italianFlag = 7;
+    static constexpr int frenchFlag = 8;
+    static constexpr int britishFlag = 9;
+
+    ImageList();
+
+    // Returns the new picture's index.
+    int append(const QPixmap &picture);
+    int count() const { return int(m_pictures.size()); }
+    const QPixmap &picture(int index) const { return m_pictures.at(index); }
+    // An index outside the list gives no picture.
+    QIcon icon(int index) const;
+
+private:
+    QList<QPixmap> m_pictures;
+};
+
+// The components toggle's own picture: a resultant arrow with its two
+// component arrows along the sides of their parallelogram.
+QIcon componentsPicture();

@@ -1,0 +1,379 @@
+#include "app/quadro.h"
+
+#include "app/fieldviewwidget.h"
+#include "app/striplayout.h"
+#include "app/uitext.h"
+#include "app/windowfont.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The client size the window is designed for, before it is maximised.
+constexpr QSize designClientSize(685, 436);
+constexpr int comboItemHeight = 13;
+
+QFont boldListFont()
+{
+    QFont font = windowFont();
+    font.setItalic(false);
+    return font;
+}
+
+QComboBox *makeList(int width, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setFixedWidth(width);
+    list->setFont(boldListFont());
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView "
+                                       "{ background: black; color: white; }"
+                                       "QComboBox QAbstractItemView::item { min-height: %1px; }")
+                            .arg(comboItemHeight));
+    return list;
+}
+
+QToolButton *makeButton(const QIcon &icon, QToolBar *bar)
+{
+    auto *button = new QToolButton(bar);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    bar->addWidget(button);
+    return button;
+}
+
+void addGap(QToolBar *bar, bool enabled = true)
+{
+    bar->addSeparator()->setEnabled(enabled);
+}
+
+QLabel *makeReadout(const QColor &textColour, QWidget *parent)
+{
+    auto *panel = new QLabel(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setAutoFillBackground(true);
+    panel->setFont(boldListFont());
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, textColour);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QFrame *makeBevel(QWidget *parent)
+{
+    auto *bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::VLine | QFrame::Raised);
+    bevel->setLineWidth(1);
+    return bevel;
+}
+
+void place(QWidget *widget, const StripPlace &where)
+{
+    widget->setGeometry(where.left, where.top, where.width, where.height);
+}
+
+QColor qColour(Colour colour)
+{
+    return QColor::fromRgb(QRgb(colour) | 0xff000000u);
+}
+
+} // namespace
+
+Tfmain::Tfmain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    runModal = [](QDialog &window) { return window.exec(); };
+    chooseLanguageFile = [this, name = QStringLiteral("*.lng")]() mutable {
+        QFileDialog dialog(this);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.selectFile(name);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        name = dialog.selectedFiles().constFirst();
+        return name;
+    };
+
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    resize(designClientSize);
+    setFont(windowFont());
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    drawingArea = new FieldViewWidget(fieldView.window, this);
+    connect(drawingArea, &FieldViewWidget::pointerMoved, this,
+            [this](QPoint at) { FormMouseMove(at.x(), at.y()); });
+    connect(drawingArea, &FieldViewWidget::buttonReleased, this,
+            [this](QPoint at) { FormMouseUp(at.x(), at.y()); });
+
+    createToolBars();
+    createStatusStrip();
+    FormCreate();
+}
+
+Tfmain::~Tfmain() = default;
+
+void Tfmain::createToolBars()
+{
+    // The bands can be dragged within the bar, as a main window's tool bars can.
+    barrasotto = new QMainWindow(this, Qt::Widget);
+    barrasotto->setAutoFillBackground(true);
+    QPalette palette = barrasotto->palette();
+    palette.setColor(QPalette::Window, qColour(clSilver));
+    barrasotto->setPalette(palette);
+    barrasotto->setFont(QFont());
+
+    auto makeBand = [this](const QString &name) {
+        auto *band = new QToolBar(name, barrasotto);
+        band->setObjectName(name);
+        band->setIconSize(QSize(16, 16));
+        band->setFloatable(false);
+        band->setAllowedAreas(Qt::TopToolBarArea);
+        band->setStyleSheet(QStringLiteral("QToolBar { border: none; spacing: 0px; }"
+                                           "QToolBar::separator { width: 8px; }"));
+        barrasotto->addToolBar(Qt::TopToolBarArea, band);
+        return band;
+    };
+
+    ToolBar4 = makeBand(QStringLiteral("ToolBar4"));
+    cariche = makeList(185, ToolBar4);
+    for (int configuration = 0; configuration < configurationCount; ++configuration)
+        cariche->addItem(QString());
+    ToolBar4->addWidget(cariche);
+    addGap(ToolBar4);
+    componenti = makeButton(componentsPicture(), ToolBar4);
+    componenti->setCheckable(true);
+    componenti->setFixedSize(23, 22);
+    componenti->setCursor(Qt::PointingHandCursor);
+    addGap(ToolBar4);
+    pulisce = makeButton(ImageList2.icon(2), ToolBar4);
+    addGap(ToolBar4);
+    linee = makeButton(ImageList2.icon(5), ToolBar4);
+    linee->setCheckable(true);
+
+    ToolBar1 = makeBand(QStringLiteral("ToolBar1"));
+    tipolingua = makeList(95, ToolBar1);
+    for (int language = 0; language < 3; ++language)
+        tipolingua->addItem(QString());
+    ToolBar1->addWidget(tipolingua);
+    bandera = makeButton(QIcon(), ToolBar1);
+    bandera->setCursor(Qt::ForbiddenCursor);
+    addGap(ToolBar1, false);
+    limba = makeButton(ImageList2.icon(11), ToolBar1);
+    addGap(ToolBar1, false);
+    aiuto = makeButton(ImageList2.icon(1), ToolBar1);
+    addGap(ToolBar1);
+    info = makeButton(ImageList2.icon(10), ToolBar1);
+
+    connect(cariche, &QComboBox::activated, this, [this] { FormActivate(); });
+    connect(pulisce, &QToolButton::clicked, this, [this] { FormActivate(); });
+    connect(linee, &QToolButton::clicked, this, [this] { lineeClick(); });
+    connect(tipolingua, &QComboBox::activated, this, [this] { tipolinguaChange(); });
+    connect(limba, &QToolButton::clicked, this, [this] { limbaClick(); });
+    connect(aiuto, &QToolButton::clicked, this, [this] { aiutoClick(); });
+    connect(info, &QToolButton::clicked, this, [this] { infoClick(); });
+}
+
+void Tfmain::createStatusStrip()
+{
+    sotto = new QFrame(this);
+    sotto->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    sotto->setAutoFillBackground(true);
+    sotto->setPalette(QPalette(sotto->palette().color(QPalette::Button)));
+
+    Bevel1 = makeBevel(sotto);
+    Bevel2 = makeBevel(sotto);
+    Bevel3 = makeBevel(sotto);
+    Bevel4 = makeBevel(sotto);
+    Bevel5 = makeBevel(sotto);
+    Panel2 = makeReadout(Qt::white, sotto);
+    Panel4 = makeReadout(qColour(clYellow), sotto);
+    Panel5 = makeReadout(qColour(clAqua), sotto);
+    Panel3 = makeReadout(Qt::white, sotto);
+    Panel1 = makeReadout(Qt::white, sotto);
+    Panel4->hide();
+    Panel5->hide();
+
+    progressivo = new QProgressBar(sotto);
+    progressivo->setGeometry(704, 6, 300, 17);
+    progressivo->setRange(0, 150);
+    progressivo->setTextVisible(false);
+    progressivo->hide();
+}
+
+void Tfmain::FormCreate()
+{
+    // The strip is as high as two lines of the window's text.
+    const StripLayout strip = layOutStrip(2 * QFontMetrics(font()).height());
+    sotto->setFixedHeight(strip.height);
+    place(Bevel1, strip.bevel1);
+    place(Bevel2, strip.bevel2);
+    place(Bevel3, strip.bevel3);
+    place(Bevel4, strip.bevel4);
+    place(Bevel5, strip.bevel5);
+    place(Panel2, strip.panel2);
+    place(Panel4, strip.panel4);
+    place(Panel5, strip.panel5);
+    place(Panel3, strip.panel3);
+    place(Panel1, strip.panel1);
+
+    languageStartUp();
+
+    fieldView.background.brush = clBlack;
+    fieldView.window.pen = clWhite;
+    fieldView.window.brush = clWhite;
+    cariche->setCurrentIndex(0);
+    layOutBars();
+}
+
+void Tfmain::layOutBars()
+{
+    drawingArea->setGeometry(rect());
+    barrasotto->setGeometry(0, 0, width(), barrasotto->sizeHint().height());
+    sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
+    barrasotto->raise();
+    sotto->raise();
+}
+
+void Tfmain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The first picture appears with the window, whether or not the platform
+    // ever makes it the active one.
+    if (!m_drawn)
+        FormActivate();
+}
+
+void Tfmain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layOutBars();
+    // The picture always covers the whole client area.
+    if (m_drawn && (width() != fieldView.viewWidth || height() != fieldView.viewHeight))
+        FormActivate();
+}
+
+void Tfmain::FormActivate()
+{
+    m_drawn = true;
+    pulisce->setEnabled(false);
+    componenti->setEnabled(false);
+    linee->setEnabled(false);
+    cariche->setEnabled(false);
+
+    const RedrawProgress progress{
+        [this] { progressivo->setValue(0); progressivo->show(); },
+        [this](int position) {
+            progressivo->setValue(position);
+            // The redraw keeps the event loop waiting; paint the bar now.
+            progressivo->repaint();
+        },
+        [this] { progressivo->hide(); },
+    };
+    const int configuration = cariche->currentIndex();
+    const PixelRect changed =
+        fieldView.redraw(configuration, linee->isChecked(), width(), height(), progress);
+    showPanels();
+    drawingArea->update(changed.left, changed.top, changed.right - changed.left,
+                        changed.bottom - changed.top);
+
+    pulisce->setEnabled(true);
+    componenti->setEnabled(configuration >= Dipole);
+    linee->setEnabled(true);
+    cariche->setEnabled(true);
+}
+
+void Tfmain::FormMouseMove(int x, int y)
+{
+    const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y);
+    showPanels();
+    drawingArea->update(changed.left, changed.top, changed.right - changed.left,
+                        changed.bottom - changed.top);
+}
+
+void Tfmain::FormMouseUp(int x, int y)
+{
+    const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y);
+    drawingArea->update(changed.left, changed.top, changed.right - changed.left,
+                        changed.bottom - changed.top);
+}
+
+void Tfmain::showPanels()
+{
+    const StatusPanels &panels = fieldView.panels;
+    QLabel *const readouts[] = {Panel1, Panel2, Panel3, Panel4, Panel5};
+    for (std::size_t i = 0; i < std::size(readouts); ++i) {
+        readouts[i]->setVisible(panels.visible[i]);
+        readouts[i]->setText(QString::fromStdString(panels.caption[i]));
+    }
+    QPalette palette = Panel5->palette();
+    if (palette.color(QPalette::WindowText) != qColour(panels.panel5Font)) {
+        palette.setColor(QPalette::WindowText, qColour(panels.panel5Font));
+        Panel5->setPalette(palette);
+    }
+}
+
+void Tfmain::lineeClick()
+{
+    FormActivate();
+}
+
+void Tfmain::tipolinguaChange()
+{
+    ApplyLanguage();
+}
+
+void Tfmain::ApplyLanguage()
+{
+    if (tipolingua->currentIndex() < 0)
+        return;
+    languages.languageIndex = std::uint8_t(tipolingua->currentIndex());
+    const int language = languages.languageIndex;
+    const auto text = [this](UiEntry entry) { return uiText(languages.text(entry)); };
+
+    bandera->setIcon(ImageList2.icon(language < loadedLanguageColumn ? ImageList::italianFlag + language
+                                                                     : flagImageIndex));
+    setWindowTitle(text(UiEntry::titlePlain));
+
+    componenti->setToolTip(plainToolTip(text(UiEntry::hintComponents)));
+    pulisce->setToolTip(plainToolTip(text(UiEntry::hintClearScreen)));
+    linee->setToolTip(plainToolTip(text(UiEntry::hintLines)));
+    aiuto->setToolTip(plainToolTip(text(UiEntry::hintHelp)));
+    info->setToolTip(plainToolTip(text(UiEntry::hintAbout)));
+    limba->setToolTip(plainToolTip(text(UiEntry::hintLoadLanguage)));
+
+    // Renaming keeps the selected configuration: the probe and the marks must
+    // go on computing the arrangement that the picture shows.
+    for (int configuration = 0; configuration < configurationCount; ++configuration)
+        cariche->setItemText(configuration, text(UiEntry(int(UiEntry::configPositive) + configuration)));
+
+    tipolingua->setItemText(0, text(UiEntry::nameItalian));
+    tipolingua->setItemText(1, text(UiEntry::nameFrench));
+    tipolingua->setItemText(2, text(UiEntry::nameEnglish));
+    if (languages.languageAdded)
+        tipolingua->setItemText(3, text(UiEntry::nameLoadedLanguage));
+    tipolingua->setCurrentIndex(language);
+}
+
+void Tfmain::showSecondaryWindow(QDialog &window)
+{
+    runModal(window);
+    FormActivate();
+}

@@ -1,0 +1,5 @@
+#include "app/quadro.h"
+
+void Tfmain::aiutoClick() {}
+
+void Tfmain::infoClick() {}
