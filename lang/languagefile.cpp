@@ -99,15 +99,13 @@ ParsedLanguageFile judgeLines(LineSplitter &splitter)
     } else {
         const std::string &markLine = parsed.lines[formatMarkLine];
         if (markLine.size() < 5)
-            parsed.reason = "line 82 (the 83rd line) is shorter than five characters, so it has "
+            parsed.reason = "line 82 (editor line 83) is shorter than five characters, so it has "
                             "no \"m\" mark as its fifth character";
         else if (markLine[4] != 'm')
-            parsed.reason = "the fifth character of line 82 (the 83rd line) is "
+            parsed.reason = "the fifth character of line 82 (editor line 83) is "
                             + describeByte(markLine[4]) + ", not the mark \"m\"";
     }
     parsed.accepted = parsed.reason.empty();
-    if (!parsed.accepted)
-        parsed.lines.clear();
     return parsed;
 }
 
@@ -168,7 +166,6 @@ LanguageFileRead loadLanguageFile(const std::string &fileName)
     if (tooLarge && read.parsed.lineCount <= languageFileLineCount) {
         read.parsed.accepted = false;
         read.parsed.reason = "the file is larger than 16 MiB; a language file is a few kilobytes";
-        read.parsed.lines.clear();
     }
     read.outcome = read.parsed.accepted ? LanguageFileOutcome::accepted : LanguageFileOutcome::rejected;
     return read;

@@ -22,7 +22,8 @@ struct ParsedLanguageFile {
     std::string reason;
     // Lines found; counting stops at 113, the first line too many.
     std::size_t lineCount = 0;
-    // The lines as read (Windows-1252 bytes), at most 112.
+    // The lines as read (Windows-1252 bytes), at most 112; kept for a
+    // rejected file too, so that a checker can point at them.
     std::vector<std::string> lines;
 };
 
