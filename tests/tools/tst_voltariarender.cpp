@@ -1,0 +1,331 @@
+#include "field/fieldview.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Runs the built voltaria-render as a script would: no display, and a Qt
+// platform that would fail if anything tried to open one.
+class TestVoltariaRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void probeReadouts_data();
+    void probeReadouts();
+    void textReadouts_data();
+    void textReadouts();
+    void pictureMatchesFieldView_data();
+    void pictureMatchesFieldView();
+    void extremeCoordinates();
+    void existingFileReplaced();
+    void badArguments_data();
+    void badArguments();
+    void badArgumentsKeepExistingFile();
+    void help();
+
+private:
+    struct Result {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+    Result render(const QStringList &arguments);
+    QString outPath() const { return m_dir->filePath(u"out.png"_s); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+TestVoltariaRender::Result TestVoltariaRender::render(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VOLTARIA_RENDER_PATH), arguments);
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+void TestVoltariaRender::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestVoltariaRender::probeReadouts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonObject>("panels");
+    QTest::addColumn<QString>("panel5Colour");
+
+    // The default client area is 1024x768, its centre (512, 384).
+    const QJsonObject singleCharge{{"Panel1", "r = 1.6"}, {"Panel2", "E = 40.0"}, {"Panel3", "V = 200.0"}};
+    QTest::newRow("positive charge, 30 right of and 40 below it")
+        << QStringList{"--config", "0", "--move", "542,424"} << singleCharge << QString();
+    QTest::newRow("odd client area: the centre rounds down")
+        << QStringList{"--size", "1023x767", "--move", "541,423"} << singleCharge << QString();
+    QTest::newRow("a move onto the charge keeps the last captions")
+        << QStringList{"--move", "542,424", "--move", "512,384"} << singleCharge << QString();
+    QTest::newRow("a click writes no readout")
+        << QStringList{"--move", "542,424", "--click", "612,384", "--move", "514,384"}
+        << singleCharge << QString();
+    QTest::newRow("first move onto the charge: captions still empty")
+        << QStringList{"--move", "512,384"}
+        << QJsonObject{{"Panel1", ""}, {"Panel2", ""}, {"Panel3", ""}} << QString();
+    QTest::newRow("negative charge, 100 px away")
+        << QStringList{"--config", "1", "--move", "512,284"}
+        << QJsonObject{{"Panel1", "r = 3.2"}, {"Panel2", "E = 10.0"}, {"Panel3", "V = -100.0"}}
+        << QString();
+    QTest::newRow("dipole at the centre")
+        << QStringList{"--config", "2", "--components", "--move", "512,384"}
+        << QJsonObject{{"Panel2", "E = 136.1"}, {"Panel3", "V = 0.0"}, {"Panel4", "E = 68.0"},
+                       {"Panel5", "E = 68.0"}}
+        << u"#00FFFF"_s;
+    QTest::newRow("two positive charges at the centre: Panel5 turns yellow")
+        << QStringList{"--config", "3", "--move", "512,384"}
+        << QJsonObject{{"Panel2", "E = 0.0"}, {"Panel3", "V = 2857.1"}, {"Panel4", "E = 68.0"},
+                       {"Panel5", "E = 68.0"}}
+        << u"#FFFF00"_s;
+    QTest::newRow("two positive charges, pointer on a charge: Panel5 keeps its first colour")
+        << QStringList{"--config", "3", "--move", "302,384"}
+        << QJsonObject{{"Panel2", ""}, {"Panel3", ""}, {"Panel4", ""}, {"Panel5", ""}}
+        << u"#00FFFF"_s;
+    QTest::newRow("wire, 100 px below the centre")
+        << QStringList{"--config", "5", "--move", "512,484"}
+        << QJsonObject{{"Panel1", "r = 100"}, {"Panel2", "E = 66.4"}} << QString();
+    QTest::newRow("wire, 6 px below the centre")
+        << QStringList{"--config", "5", "--components", "--move", "512,390"}
+        << QJsonObject{{"Panel1", "r = 6"}, {"Panel2", "E = 1111.1"}} << QString();
+}
+
+void TestVoltariaRender::probeReadouts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, panel5Colour);
+    const Result result = render(arguments + QStringList{"--json"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+
+    // One line per move, none for a click; the last one is checked.
+    const QList<QByteArray> lines = result.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), arguments.count(u"--move"_s));
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(lines.last(), &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, lines.last().constData());
+
+    const QStringList lastMove = arguments.last().split(u',');
+    QCOMPARE(object["x"].toInteger(), lastMove[0].toLongLong());
+    QCOMPARE(object["y"].toInteger(), lastMove[1].toLongLong());
+    QTEST(object["panels"].toObject(), "panels");
+    if (panel5Colour.isEmpty())
+        QVERIFY(!object.contains("panel5Colour"));
+    else
+        QCOMPARE(object["panel5Colour"].toString(), panel5Colour);
+    QCOMPARE(object.size(), panel5Colour.isEmpty() ? 3 : 4);
+}
+
+void TestVoltariaRender::textReadouts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("positive charge")
+        << QStringList{"--move", "542,424"}
+        << QByteArray("move 542,424: Panel1 \"r = 1.6\", Panel2 \"E = 40.0\", Panel3 \"V = 200.0\"\n");
+    QTest::newRow("dipole, two moves")
+        << QStringList{"--config", "2", "--move", "302,384", "--move", "512,384"}
+        << QByteArray("move 302,384: Panel2 \"\", Panel3 \"\", Panel4 \"\", Panel5 \"\" in #00FFFF\n"
+                      "move 512,384: Panel2 \"E = 136.1\", Panel3 \"V = 0.0\", Panel4 \"E = 68.0\", "
+                      "Panel5 \"E = 68.0\" in #00FFFF\n");
+    QTest::newRow("clicks alone print nothing") << QStringList{"--click", "1,1"} << QByteArray();
+}
+
+void TestVoltariaRender::textReadouts()
+{
+    QFETCH(QStringList, arguments);
+    const Result result = render(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QTEST(result.out, "output");
+}
+
+void TestVoltariaRender::pictureMatchesFieldView_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("positive charge with rays, a mark, then the probe")
+        << 0 << QSize(320, 240) << QStringList{"--lines"}
+        << QStringList{"--click", "200,150", "--move", "100,60"};
+    QTest::newRow("dipole with lines and components, last event a click")
+        << 2 << QSize(640, 400) << QStringList{"--lines", "--components"}
+        << QStringList{"--click", "320,250", "--move", "100,100", "--click", "500,80"};
+    QTest::newRow("quadrupole, components, marks only")
+        << 4 << QSize(500, 500) << QStringList{"--components"}
+        << QStringList{"--click", "250,250", "--click", "300,180"};
+    QTest::newRow("wire with components, odd size")
+        << 5 << QSize(301, 201) << QStringList{"--lines", "--components"}
+        << QStringList{"--click", "150,150", "--move", "150,40"};
+    QTest::newRow("negative charge, pointer outside the area")
+        << 1 << QSize(97, 3) << QStringList{} << QStringList{"--move", "-40,500"};
+}
+
+void TestVoltariaRender::pictureMatchesFieldView()
+{
+    QFETCH(int, configuration);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, switches);
+    QFETCH(QStringList, events);
+
+    const Result result =
+        render(QStringList{"--config", QString::number(configuration), "--size",
+                           u"%1x%2"_s.arg(size.width()).arg(size.height()), "--out", outPath()}
+               + switches + events);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+
+    const bool componentsDown = switches.contains(u"--components"_s);
+    FieldView view;
+    view.redraw(configuration, switches.contains(u"--lines"_s), size.width(), size.height());
+    for (qsizetype i = 0; i + 1 < events.size(); i += 2) {
+        const QStringList point = events[i + 1].split(u',');
+        const int x = point[0].toInt();
+        const int y = point[1].toInt();
+        if (events[i] == u"--click"_s)
+            view.click(configuration, componentsDown, x, y);
+        else
+            view.probe(configuration, componentsDown, x, y);
+    }
+
+    QImage image(outPath(), "PNG");
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.size(), size);
+    image = image.convertToFormat(QImage::Format_RGB32);
+    bool drewSomething = false;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const Colour expected = view.window.pixel(x, y);
+            const Colour actual = image.pixel(x, y) & 0xFFFFFFu;
+            if (actual != expected)
+                QFAIL(qPrintable(u"pixel (%1, %2) is #%3, the field view has #%4"_s.arg(x).arg(y)
+                                     .arg(actual, 6, 16, QChar(u'0'))
+                                     .arg(expected, 6, 16, QChar(u'0'))));
+            drewSomething = drewSomething || expected != clBlack;
+        }
+    }
+    // A black picture on both sides would prove nothing: the charges are always drawn.
+    QVERIFY(drewSomething);
+}
+
+// Any int is a coordinate; what the readouts say that far out is the field
+// view's business, but the line must come out whole and name the point.
+void TestVoltariaRender::extremeCoordinates()
+{
+    const Result result = render({"--size", "100x100", "--json", "--click", "2147483647,-2147483648",
+                                  "--move", "-2147483648,2147483647", "--out", outPath()});
+    QCOMPARE(result.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(result.out, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, result.out.constData());
+    QCOMPARE(object["x"].toInteger(), -2147483648LL);
+    QCOMPARE(object["y"].toInteger(), 2147483647LL);
+    QCOMPARE(QImage(outPath(), "PNG").size(), QSize(100, 100));
+}
+
+void TestVoltariaRender::existingFileReplaced()
+{
+    QFile file(outPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100000, 'x'));
+    file.close();
+
+    const Result result = render({"--size", "40x30", "--out", outPath()});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(QFileInfo(outPath()).size() < 100000);
+    QCOMPARE(QImage(outPath(), "PNG").size(), QSize(40, 30));
+}
+
+void TestVoltariaRender::badArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"};
+    QTest::newRow("size zero wide") << QStringList{"--size", "0x10"};
+    QTest::newRow("size too wide") << QStringList{"--size", "10001x5"};
+    QTest::newRow("configuration 6") << QStringList{"--config", "6"};
+    QTest::newRow("click without y") << QStringList{"--click", "1,"};
+    QTest::newRow("move with letters") << QStringList{"--move", "a,b"};
+    QTest::newRow("coordinate beyond int") << QStringList{"--move", "1,2147483648"};
+    QTest::newRow("number with trailing text") << QStringList{"--config", "12x"};
+    QTest::newRow("unwritable output file") << QStringList{"--out", "/nonexistent/dir/x.png"};
+    QTest::newRow("missing value") << QStringList{"--move", "1,2", "--config"};
+    QTest::newRow("stray argument") << QStringList{"dipole"};
+    QTest::newRow("error after a move: no readout printed")
+        << QStringList{"--json", "--move", "512,384", "--config", "-1"};
+}
+
+void TestVoltariaRender::badArguments()
+{
+    QFETCH(QStringList, arguments);
+    const Result result = render(QStringList{"--out", outPath()} + arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY(result.err.startsWith("voltaria-render: "));
+    QVERIFY2(result.err.endsWith('\n') && result.err.count('\n') == 1, result.err.constData());
+    QVERIFY(!QFileInfo::exists(outPath()));
+}
+
+void TestVoltariaRender::badArgumentsKeepExistingFile()
+{
+    struct Case {
+        const char *name;
+        QString path;
+    };
+    const QString existing = m_dir->filePath(u"keep.png"_s);
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep");
+    file.close();
+
+    for (const Case &unwritable : {Case{"missing folder", m_dir->filePath(u"no/such/x.png"_s)},
+                                   Case{"a folder", m_dir->path()},
+                                   Case{"not even a folder", existing + u"/x.png"_s}}) {
+        const Result result = render({"--move", "1,1", "--out", unwritable.path});
+        QVERIFY2(result.exitCode == 2, unwritable.name);
+        QVERIFY2(result.out.isEmpty(), unwritable.name);
+        QVERIFY2(result.err.count('\n') == 1 && result.err.contains(unwritable.path.toUtf8()),
+                 unwritable.name);
+    }
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(u"no"_s)));
+
+    const Result result = render({"--out", existing, "--size", "10001x10"});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep"));
+}
+
+void TestVoltariaRender::help()
+{
+    const Result result = render({"--out", outPath(), "--help", "--move", "1,1"});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.startsWith("Usage: voltaria-render"));
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY(!QFileInfo::exists(outPath()));
+}
+
+QTEST_GUILESS_MAIN(TestVoltariaRender)
+#include "tst_voltariarender.moc"
