@@ -1,14 +1,124 @@
 #include "app/quadro.h"
 
+#include "lang/filenames.h"
+#include "lang/languagefile.h"
+#include "lang/localetable.h"
+#include "lang/systemlocale.h"
+#include "windows/avviso.h"
+
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+constexpr int flagSize = 16;
+
+// The language list gets its fourth item with the first accepted file;
+// ApplyLanguage gives it its text.
+void addLoadedLanguageItem(QComboBox *list)
+{
+    if (list->count() <= loadedLanguageColumn)
+        list->addItem(QString());
+}
+
+QString fileOpenError(const QString &fileName)
+{
+    QFile file(fileName);
+    const QString reason = file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+    QString message = QStringLiteral("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(fileName));
+    if (!reason.isEmpty())
+        message += QLatin1Char(' ') + reason;
+    return message;
+}
+
+} // namespace
 
 void Tfmain::languageStartUp()
 {
+    languages.languageLines.clear();
+    languages.languageAdded = false;
+    languages.languageIndex = 2;
+    languages.languageFileValid = true;
+
+    languages.languageIndex = std::uint8_t(languageForLocale(systemLocaleId()));
+    if (languages.languageIndex >= loadedLanguageColumn) {
+        languages.languageFile = std::string(startUpLanguageFile(languages.languageIndex));
+        switch (ReadLanguageFile(languages)) {
+        case LanguageFileOutcome::cannotOpen:
+            languages.languageIndex = 2;
+            break;
+        case LanguageFileOutcome::rejected:
+            languages.languageFileValid = false;
+            languages.languageIndex = 2;
+            break;
+        case LanguageFileOutcome::accepted:
+            addLoadedLanguageItem(tipolingua);
+            languages.languageIndex = loadedLanguageColumn;
+            break;
+        }
+        if (languages.languageFileValid)
+            LoadLanguageFlag();
+    }
+
     cariche->setCurrentIndex(0);
     tipolingua->setCurrentIndex(languages.languageIndex);
     ApplyLanguage();
 }
 
-void Tfmain::LoadLanguageFlag() {}
+void Tfmain::LoadLanguageFlag()
+{
+    const QString flagName = QString::fromStdString(flagFileName(languages.languageFile));
+    QImage flag;
+    // A picture that is no bitmap or is too small leaves the language without a flag.
+    if (flag.load(flagName, "BMP") && flag.width() >= flagSize && flag.height() >= flagSize)
+        flagImageIndex = ImageList2.append(QPixmap::fromImage(flag.copy(0, 0, flagSize, flagSize)));
+    else
+        flagImageIndex = -1;
+    bandera->setIcon(ImageList2.icon(flagImageIndex));
+}
 
-void Tfmain::limbaClick() {}
+void Tfmain::limbaClick()
+{
+    const QString chosen = chooseLanguageFile();
+    if (chosen.isEmpty())
+        return;
+    languages.languageFile = cutToCharacters(chosen.toStdString(), chosenPathCharacters);
+    languages.languageFileValid = true;
+
+    // Compared byte for byte: ".LNG" is not a language file.
+    if (fileExtension(languages.languageFile) == ".lng") {
+        switch (ReadLanguageFile(languages)) {
+        case LanguageFileOutcome::cannotOpen: {
+            QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
+                              fileOpenError(QString::fromStdString(languages.languageFile)), QMessageBox::Ok,
+                              this);
+            error.setTextFormat(Qt::PlainText);
+            showSecondaryWindow(error);
+            return;
+        }
+        case LanguageFileOutcome::rejected: {
+            languages.languageFileValid = false;
+            Tversione notice(languages, this);
+            showSecondaryWindow(notice);
+            break;
+        }
+        case LanguageFileOutcome::accepted:
+            addLoadedLanguageItem(tipolingua);
+            break;
+        }
+    }
+    if (languages.languageFileValid)
+        LoadLanguageFlag();
+
+    // Before any file was accepted there is no loaded language to show: the
+    // current one stays, and ApplyLanguage puts its flag back.
+    if (tipolingua->count() > loadedLanguageColumn)
+        tipolingua->setCurrentIndex(loadedLanguageColumn);
+    ApplyLanguage();
+}
