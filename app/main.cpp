@@ -1,11 +1,11 @@
-#include "app/quadro.h"
+#include "app/programwindows.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    Tfmain fmain;
-    fmain.showMaximized();
+    ProgramWindows windows;
+    windows.fmain.showMaximized();
     return application.exec();
 }

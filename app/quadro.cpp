@@ -182,6 +182,9 @@ void Tfmain::createToolBars()
     addGap(ToolBar1);
     info = makeButton(ImageList2.icon(10), ToolBar1);
 
+    // A main window starts hidden even as a child.
+    barrasotto->show();
+
     connect(cariche, &QComboBox::activated, this, [this] { FormActivate(); });
     connect(pulisce, &QToolButton::clicked, this, [this] { FormActivate(); });
     connect(linee, &QToolButton::clicked, this, [this] { lineeClick(); });

@@ -1,5 +1,16 @@
 #include "app/quadro.h"
 
-void Tfmain::aiutoClick() {}
+#include "windows/aiuto.h"
+#include "windows/riguardo.h"
 
-void Tfmain::infoClick() {}
+void Tfmain::aiutoClick()
+{
+    Taggiudu window(languages, this);
+    showSecondaryWindow(window);
+}
+
+void Tfmain::infoClick()
+{
+    Tinfo window(languages, this, this);
+    showSecondaryWindow(window);
+}

@@ -1,0 +1,170 @@
+#include "app/programwindows.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.isNull() ? QImage() : icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsInEnglishWithFirstConfiguration();
+    void captionAfterStartHasLeadingBlank();
+    void languageRewritesTexts_data();
+    void languageRewritesTexts();
+    void languageChangeKeepsConfiguration();
+    void selectionOfListsRunsNoHandler();
+    void redrawFollowsConfiguration_data();
+    void redrawFollowsConfiguration();
+    void pictureCoversClientArea();
+};
+
+void MainWindowTest::startsInEnglishWithFirstConfiguration()
+{
+    Tfmain fmain;
+    QCOMPARE(fmain.cariche->count(), 6);
+    QCOMPARE(fmain.cariche->currentIndex(), 0);
+    QCOMPARE(fmain.tipolingua->count(), 3);
+    QVERIFY(!fmain.linee->isChecked());
+    QVERIFY(!fmain.componenti->isChecked());
+    QVERIFY(fmain.Panel4->isHidden());
+    QVERIFY(fmain.Panel5->isHidden());
+    QCOMPARE(fmain.ImageList2.count(), 12);
+}
+
+void MainWindowTest::captionAfterStartHasLeadingBlank()
+{
+    ProgramWindows windows;
+    QCOMPARE(windows.fmain.windowTitle(), QStringLiteral(" Voltaria"));
+    windows.fmain.tipolinguaChange();
+    QCOMPARE(windows.fmain.windowTitle(), QStringLiteral("Voltaria"));
+}
+
+void MainWindowTest::languageRewritesTexts_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("clearHint");
+    QTest::addColumn<QString>("dipole");
+    QTest::addColumn<QString>("wire");
+    QTest::addColumn<QStringList>("languageNames");
+    QTest::addColumn<int>("flag");
+
+    QTest::newRow("Italian") << 0 << "pulisce lo schermo" << "dipolo" << "filo carico positivamente"
+                             << QStringList{" Italiano", " Francese", " Inglese"} << 7;
+    QTest::newRow("French") << 1 << QString::fromUtf8("nettoyer l'écran") << QString::fromUtf8("dipôle")
+                            << QString::fromUtf8("fil chargé positivament")
+                            << QStringList{" Italien", QString::fromUtf8(" Français"), " Anglais"} << 8;
+    QTest::newRow("English") << 2 << "clear screen" << "dipole" << "positive charged wire"
+                             << QStringList{" Italian", " French", " English"} << 9;
+}
+
+void MainWindowTest::languageRewritesTexts()
+{
+    QFETCH(int, language);
+    QFETCH(QString, clearHint);
+    QFETCH(QString, dipole);
+    QFETCH(QString, wire);
+    QFETCH(QStringList, languageNames);
+    QFETCH(int, flag);
+
+    Tfmain fmain;
+    fmain.tipolingua->setCurrentIndex(language);
+    fmain.tipolinguaChange();
+
+    QCOMPARE(int(fmain.languages.languageIndex), language);
+    QCOMPARE(fmain.windowTitle(), QStringLiteral("Voltaria"));
+    QCOMPARE(fmain.pulisce->toolTip(), clearHint);
+    QCOMPARE(fmain.cariche->itemText(2), dipole);
+    QCOMPARE(fmain.cariche->itemText(5), wire);
+    for (int item = 0; item < 3; ++item)
+        QCOMPARE(fmain.tipolingua->itemText(item), languageNames.at(item));
+    QCOMPARE(fmain.tipolingua->currentIndex(), language);
+    QCOMPARE(iconImage(fmain.bandera->icon()), iconImage(fmain.ImageList2.icon(flag)));
+    QVERIFY(fmain.aiuto->toolTip().size() > 0);
+    QVERIFY(fmain.info->toolTip().size() > 0);
+    QVERIFY(fmain.limba->toolTip().size() > 0);
+    QVERIFY(fmain.linee->toolTip().size() > 0);
+    QVERIFY(fmain.componenti->toolTip().size() > 0);
+}
+
+void MainWindowTest::languageChangeKeepsConfiguration()
+{
+    Tfmain fmain;
+    fmain.cariche->setCurrentIndex(Dipole);
+    fmain.FormActivate();
+    fmain.tipolingua->setCurrentIndex(0);
+    fmain.tipolinguaChange();
+    // The probe must go on computing the dipole the picture shows.
+    QCOMPARE(fmain.cariche->currentIndex(), int(Dipole));
+    QCOMPARE(fmain.cariche->itemText(Dipole), QStringLiteral("dipolo"));
+}
+
+void MainWindowTest::selectionOfListsRunsNoHandler()
+{
+    Tfmain fmain;
+    fmain.tipolingua->setCurrentIndex(1);
+    QCOMPARE(int(fmain.languages.languageIndex), 2);
+    QCOMPARE(fmain.pulisce->toolTip(), QStringLiteral("clear screen"));
+}
+
+void MainWindowTest::redrawFollowsConfiguration_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<bool>("componentsEnabled");
+    QTest::addColumn<QList<bool>>("shown"); // Panel1 .. Panel5
+
+    QTest::newRow("positive") << 0 << false << QList<bool>{true, true, true, false, false};
+    QTest::newRow("negative") << 1 << false << QList<bool>{true, true, true, false, false};
+    QTest::newRow("dipole") << 2 << true << QList<bool>{false, true, true, true, true};
+    QTest::newRow("two positive") << 3 << true << QList<bool>{false, true, true, true, true};
+    QTest::newRow("quadrupole") << 4 << true << QList<bool>{false, true, true, false, false};
+    QTest::newRow("wire") << 5 << true << QList<bool>{true, true, false, false, false};
+}
+
+void MainWindowTest::redrawFollowsConfiguration()
+{
+    QFETCH(int, configuration);
+    QFETCH(bool, componentsEnabled);
+    QFETCH(QList<bool>, shown);
+
+    Tfmain fmain;
+    fmain.resize(800, 600);
+    fmain.cariche->setCurrentIndex(configuration);
+    fmain.FormActivate();
+
+    QCOMPARE(fmain.componenti->isEnabled(), componentsEnabled);
+    QVERIFY(fmain.pulisce->isEnabled());
+    QVERIFY(fmain.linee->isEnabled());
+    QVERIFY(fmain.cariche->isEnabled());
+    QVERIFY(fmain.progressivo->isHidden());
+    const QList<QLabel *> panels{fmain.Panel1, fmain.Panel2, fmain.Panel3, fmain.Panel4, fmain.Panel5};
+    for (int i = 0; i < panels.size(); ++i)
+        QCOMPARE(!panels[i]->isHidden(), shown[i]);
+}
+
+void MainWindowTest::pictureCoversClientArea()
+{
+    Tfmain fmain;
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    QCOMPARE(fmain.fieldView.viewWidth, fmain.width());
+    fmain.resize(fmain.width() + 37, fmain.height() + 11);
+    QTRY_COMPARE(fmain.fieldView.viewWidth, fmain.width());
+    QCOMPARE(fmain.fieldView.viewHeight, fmain.height());
+    QCOMPARE(fmain.fieldView.background.width(), fmain.width());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
