@@ -141,7 +141,8 @@ Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
         link->installEventFilter(this);
     }
     for (QWidget *quiet : {static_cast<QWidget *>(Memo1), Memo1->viewport(),
-                           static_cast<QWidget *>(Panel3), static_cast<QWidget *>(Image1),
+                           static_cast<QWidget *>(Panel3), static_cast<QWidget *>(BitBtn1),
+                           static_cast<QWidget *>(Image1),
                            static_cast<QWidget *>(ProductName), static_cast<QWidget *>(Version),
                            static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label4),
                            static_cast<QWidget *>(Label5), static_cast<QWidget *>(Label6),
