@@ -61,6 +61,12 @@ public:
     PixelRect takeTouched();
 
 private:
+    // One line of pixels from (x0, y0) towards (x1, y1), its end pixel left out.
+    void plotLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                  Colour colour);
+    // The pixels left..right (inclusive) of row y, clipped to the picture.
+    void fillSpan(std::int64_t y, std::int64_t left, std::int64_t right, Colour colour);
+
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint32_t> m_pixels;
