@@ -1,0 +1,37 @@
+#pragma once
+
+// The field of two charges at a point in double precision, fast, for the
+// tracing of lines of force. Every float it stores must equal what the
+// extended-precision evaluation stores; it proves that with an error bound
+// per value, and reports the charges where the bound cannot decide.
+
+// The largest relative error of fastArctan, with a safety margin; every
+// check below assumes it.
+constexpr double fastArctanRelativeError = 0x1p-47;
+
+// arctan(dy / dx) for dx != 0, in (-π/2, π/2), with the sign of zero of
+// dy / dx; one division, no library call.
+double fastArctan(double dy, double dx);
+
+// Two charges, lane by lane.
+struct ChargePairLanes {
+    double x[2] = {};
+    double y[2] = {};
+    double numerator[2] = {};
+    // factor * fieldGain * s: the direction sign times the charge's factor
+    // right of it (s = +1) and left of it (s = -1).
+    double gainRight[2] = {};
+    double gainLeft[2] = {};
+};
+
+// What one charge stores.
+struct ChargeValues {
+    float angle[2];
+    float distSquared[2];
+    float fieldX[2];
+    float fieldY[2];
+};
+
+// Evaluates both charges at (x, y). Returns a mask: bit l set when lane l's
+// values are proven equal to the extended evaluation's.
+unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out);

@@ -1,0 +1,170 @@
+#include "field/tracing.h"
+
+#include "field/fieldview.h"
+#include "field/numbers.h"
+#include "field/picture.h"
+
+#include <cmath>
+#include <emmintrin.h>
+
+TraceCounters &TraceCounters::operator+=(const TraceCounters &other)
+{
+    steps += other.steps;
+    chargeEvaluations += other.chargeEvaluations;
+    fallbacks += other.fallbacks;
+    return *this;
+}
+
+TraceSetup traceSetup(int configuration, int viewWidth, int viewHeight, int centreX, int centreY,
+                      int chargeOffset, int fieldGain, int signIndex)
+{
+    TraceSetup setup;
+    setup.quadrupole = configuration == Quadrupole;
+    setup.fieldGain = fieldGain;
+    setup.centreX = centreX;
+    setup.centreY = centreY;
+    setup.chargeOffset = chargeOffset;
+    setup.xLimit = viewWidth / 2.0 + 1;
+    setup.yLimit = setup.quadrupole ? viewHeight / 2.0 : viewHeight;
+    const int left = centreX - chargeOffset;
+    const int right = centreX + chargeOffset;
+    constexpr int k = traceFieldConstant;
+    if (setup.quadrupole) {
+        setup.chargeCount = 4;
+        setup.charges = {TracedCharge{left, centreY, k}, TracedCharge{centreX, centreY + chargeOffset, -k},
+                         TracedCharge{right, centreY, k}, TracedCharge{centreX, centreY - chargeOffset, -k}};
+    } else {
+        setup.chargeCount = 2;
+        setup.charges[0] = {left, centreY, k};
+        setup.charges[1] = {right, centreY, -k, chargeSigns[signIndex], chargeSigns[signIndex + 2]};
+    }
+    for (int i = 0; i < setup.chargeCount; ++i) {
+        const TracedCharge &charge = setup.charges[i];
+        ChargePairLanes &lanes = setup.pairs[i / 2];
+        lanes.x[i % 2] = charge.x;
+        lanes.y[i % 2] = charge.y;
+        lanes.numerator[i % 2] = charge.numerator;
+        lanes.gainRight[i % 2] = double(charge.factorRight) * fieldGain;
+        lanes.gainLeft[i % 2] = -double(charge.factorLeft) * fieldGain;
+    }
+    return setup;
+}
+
+TracedPoint startPoint(const TraceSetup &setup, int direction)
+{
+    const long double theta = direction * fullTurn / tracedDirections;
+    const long double cosine = std::cos(theta);
+    const long double sine = std::sin(theta);
+    const long double r = traceStartRadius;
+    TracedPoint point;
+    point.x = float((setup.centreX - setup.chargeOffset) + r * cosine);
+    point.y = float(setup.centreY + r * sine);
+    point.xm = float((setup.centreX + setup.chargeOffset) - r * cosine);
+    point.ym = float(setup.centreY - r * sine);
+    return point;
+}
+
+bool insideTracedRegion(const TraceSetup &setup, const TracedPoint &point)
+{
+    return point.x >= 0 && point.x <= setup.xLimit && point.y >= 0 && point.y <= setup.yLimit;
+}
+
+bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, TraceSlots &slots)
+{
+    const TracedCharge &charge = setup.charges[k];
+    const long double dx = static_cast<long double>(x) - charge.x;
+    const long double dy = static_cast<long double>(y) - charge.y;
+    float angle = directionOf(dx, dy).angle;
+    if (dy < 0)
+        angle = float(angle - fullTurn);
+    slots.fieldAngle[k] = angle;
+    slots.distSquared[k] = float(dx * dx + dy * dy);
+    slots.written |= std::uint8_t(1u << k);
+    if (slots.distSquared[k] == 0)
+        return false;
+    const long double strength = static_cast<long double>(charge.numerator) / slots.distSquared[k];
+    const long double factor = dx > 0 ? charge.factorRight : charge.factorLeft;
+    const long double gain = setup.fieldGain;
+    slots.fieldX[k] = float(std::cos(static_cast<long double>(angle)) * strength * factor * gain);
+    slots.fieldY[k] = float(std::sin(static_cast<long double>(angle)) * strength * factor * gain);
+    slots.written |= std::uint8_t(1u << (4 + k));
+    return true;
+}
+
+bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, TraceCounters &counters)
+{
+    ++counters.steps;
+    counters.chargeEvaluations += std::uint64_t(setup.chargeCount);
+    for (int pair = 0; pair < setup.chargeCount / 2; ++pair) {
+        ChargeValues values;
+        const unsigned proven = evaluateChargePair(setup.pairs[pair], point.x, point.y, values);
+        for (int lane = 0; lane < 2; ++lane) {
+            const int k = 2 * pair + lane;
+            if (proven & (1u << lane)) {
+                slots.fieldAngle[k] = values.angle[lane];
+                slots.distSquared[k] = values.distSquared[lane];
+                slots.fieldX[k] = values.fieldX[lane];
+                slots.fieldY[k] = values.fieldY[lane];
+                slots.written |= std::uint8_t(0x11u << k);
+            } else {
+                ++counters.fallbacks;
+                if (!evaluateChargeExtended(setup, k, point.x, point.y, slots))
+                    return false;
+            }
+        }
+    }
+    long double x = point.x;
+    long double y = point.y;
+    long double xm = point.xm;
+    long double ym = point.ym;
+    for (int k = 0; k < setup.chargeCount; ++k) {
+        x += slots.fieldX[k];
+        y += slots.fieldY[k];
+        xm -= slots.fieldX[k];
+        ym -= slots.fieldY[k];
+    }
+    point.x = float(x);
+    point.y = float(y);
+    point.xm = float(xm);
+    if (setup.quadrupole)
+        point.ym = float(ym);
+    return true;
+}
+
+namespace {
+
+// roundToPixel for a float, without the library call where it fits.
+inline std::int64_t pixelOf(float v)
+{
+    if (std::fabs(v) < 0x1p30f)
+        return _mm_cvtss_si64(_mm_set_ss(v));
+    return roundToPixel(v);
+}
+
+inline void segment(Picture &picture, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+{
+    if (x1 == x2 && y1 == y2)
+        return;
+    picture.moveTo(x1, y1);
+    picture.lineTo(x2, y2);
+}
+
+} // namespace
+
+void drawTracedStep(Picture &picture, const TraceSetup &setup, const TracedPoint &from, const TracedPoint &to)
+{
+    const std::int64_t x1 = pixelOf(from.x);
+    const std::int64_t y1 = pixelOf(from.y);
+    const std::int64_t x2 = pixelOf(to.x);
+    const std::int64_t y2 = pixelOf(to.y);
+    const std::int64_t xm1 = pixelOf(from.xm);
+    const std::int64_t xm2 = pixelOf(to.xm);
+    segment(picture, x1, y1, x2, y2);
+    segment(picture, xm1, y1, xm2, y2);
+    if (!setup.quadrupole)
+        return;
+    const std::int64_t ym1 = pixelOf(from.ym);
+    const std::int64_t ym2 = pixelOf(to.ym);
+    segment(picture, x1, ym1, x2, ym2);
+    segment(picture, xm1, ym1, xm2, ym2);
+}
