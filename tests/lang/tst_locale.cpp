@@ -1,0 +1,116 @@
+#include "lang/localetable.h"
+#include "lang/systemlocale.h"
+
+#include <QTest>
+
+class TestLocale : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identifierOfPosixLocale_data();
+    void identifierOfPosixLocale();
+    void languageOfIdentifier_data();
+    void languageOfIdentifier();
+    void systemLocaleFromEnvironment_data();
+    void systemLocaleFromEnvironment();
+};
+
+void TestLocale::identifierOfPosixLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<int>("language");
+
+    QTest::newRow("it_IT") << QByteArray("it_IT") << 0x0410 << 0;
+    QTest::newRow("it_CH") << QByteArray("it_CH.UTF-8") << 0x0810 << 0;
+    QTest::newRow("fr_FR") << QByteArray("fr_FR.UTF-8") << 0x040C << 1;
+    QTest::newRow("fr_CA") << QByteArray("fr_CA") << 0x0C0C << 1;
+    QTest::newRow("fr_MC, French not in the table") << QByteArray("fr_MC") << 0x180C << 2;
+    QTest::newRow("en_GB") << QByteArray("en_GB.UTF-8") << 0x0809 << 2;
+    QTest::newRow("es_ES") << QByteArray("es_ES.UTF-8") << 0x0C0A << 3;
+    QTest::newRow("es_MX") << QByteArray("es_MX") << 0x080A << 3;
+    QTest::newRow("es_US, Spanish not in the table") << QByteArray("es_US") << 0x540A << 2;
+    QTest::newRow("pt_BR") << QByteArray("pt_BR.UTF-8") << 0x0416 << 4;
+    QTest::newRow("pt_PT") << QByteArray("pt_PT") << 0x0816 << 4;
+    QTest::newRow("de_DE with modifier") << QByteArray("de_DE.ISO-8859-15@euro") << 0x0407 << 5;
+    QTest::newRow("de_AT") << QByteArray("de_AT") << 0x0C07 << 5;
+    QTest::newRow("it takes its likely territory") << QByteArray("it") << 0x0410 << 0;
+    QTest::newRow("de takes its likely territory") << QByteArray("de.UTF-8") << 0x0407 << 5;
+    QTest::newRow("C") << QByteArray("C") << 1033 << 2;
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << 1033 << 2;
+    QTest::newRow("POSIX") << QByteArray("POSIX") << 1033 << 2;
+    QTest::newRow("empty") << QByteArray() << 1033 << 2;
+    QTest::newRow("unknown language") << QByteArray("xx_YY") << 1033 << 2;
+}
+
+void TestLocale::identifierOfPosixLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(int, lcid);
+    QFETCH(int, language);
+    QCOMPARE(localeIdForPosixLocale(locale.toStdString()), lcid);
+    QCOMPARE(languageForLocale(lcid), language);
+}
+
+void TestLocale::languageOfIdentifier_data()
+{
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<int>("language");
+
+    const std::pair<int, std::vector<int>> table[] = {
+        {0, {0x0410, 0x0810}},
+        {1, {0x040C, 0x080C, 0x0C0C, 0x100C, 0x140C}},
+        {2, {0x0409, 0x0809, 0x0C09, 0x1009, 0x1409, 0x1809, 0x1C09, 0, 0x0010, 0x180C, 0x540A, 0x0807 + 0x1000 * 5}},
+        {3, {0x040A, 0x080A, 0x0C0A, 0x100A, 0x140A, 0x180A, 0x1C0A, 0x200A, 0x240A, 0x280A, 0x2C0A, 0x300A,
+             0x340A, 0x380A, 0x3C0A, 0x400A, 0x440A, 0x480A, 0x4C0A, 0x500A}},
+        {4, {0x0416, 0x0816}},
+        {5, {0x0407, 0x0807, 0x0C07, 0x1007, 0x1407}},
+    };
+    for (const auto &[language, identifiers] : table)
+        for (const int lcid : identifiers)
+            QTest::addRow("0x%04X", lcid) << lcid << language;
+}
+
+void TestLocale::languageOfIdentifier()
+{
+    QFETCH(int, lcid);
+    QFETCH(int, language);
+    QCOMPARE(languageForLocale(lcid), language);
+}
+
+void TestLocale::systemLocaleFromEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcMessages");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<int>("lcid");
+
+    QTest::newRow("LC_ALL first") << QByteArray("it_IT.UTF-8") << QByteArray("de_DE") << QByteArray("fr_FR") << 0x0410;
+    QTest::newRow("then LC_MESSAGES") << QByteArray() << QByteArray("de_AT") << QByteArray("fr_FR") << 0x0C07;
+    QTest::newRow("then LANG") << QByteArray() << QByteArray() << QByteArray("pt_PT.UTF-8") << 0x0816;
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << 1033;
+    QTest::newRow("C wins over LANG") << QByteArray("C") << QByteArray() << QByteArray("es_ES") << 1033;
+}
+
+void TestLocale::systemLocaleFromEnvironment()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcMessages);
+    QFETCH(QByteArray, lang);
+    QFETCH(int, lcid);
+
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("LC_ALL", lcAll);
+    set("LC_MESSAGES", lcMessages);
+    set("LANG", lang);
+    QCOMPARE(systemLocaleId(), lcid);
+}
+
+QTEST_APPLESS_MAIN(TestLocale)
+#include "tst_locale.moc"
