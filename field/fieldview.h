@@ -81,4 +81,9 @@ public:
     // A mouse button was released at (x, y): `window` is restored from
     // `background`, then the arrows are drawn into `background`.
     PixelRect click(int configuration, bool componentsDown, int x, int y);
+
+private:
+    // Where `window` may differ from `background`: the last probe's arrows, or
+    // the marks of a click made since. The next probe restores just this area.
+    PixelRect m_staleRect;
 };
