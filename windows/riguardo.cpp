@@ -100,6 +100,14 @@ Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
     setWindowTitle(QStringLiteral("  "));
     resize(438, 426);
     setBackground(this, clOlive);
+    // The design's sizes and the memo's 65-character lines fit an 11-pixel
+    // font of Arial's widths, with real bold and italic faces.
+    QFont formFont = font();
+    formFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
+    formFont.setStyleHint(QFont::SansSerif);
+    formFont.setPixelSize(11);
+    setFont(formFont);
 
     createPanel1();
 
