@@ -1,0 +1,626 @@
+#include "field/fastfield.h"
+#include "field/fieldview.h"
+#include "field/picture.h"
+#include "field/tracing.h"
+
+#include <QTest>
+
+#include <bit>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The reference: one step of the tracing in extended precision, written
+// straight from the formulas, without anything of the fast path.
+constexpr long double twoPi = 6.283185307179586476925286766559L;
+constexpr int signTable[4] = {-1, 1, 1, -1};
+
+struct Slots {
+    float fieldX[4] = {};
+    float fieldY[4] = {};
+    float distSquared[4] = {};
+    float fieldAngle[4] = {};
+};
+
+struct Point {
+    float x = 0;
+    float y = 0;
+    float xm = 0;
+    float ym = 0;
+};
+
+struct Geometry {
+    int configuration = 0;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    int centreX = 0;
+    int centreY = 0;
+    int chargeOffset = 210;
+    int fieldGain = 30;
+    int signIndex = 0;
+
+    Geometry(int config, int width, int height)
+        : configuration(config), viewWidth(width), viewHeight(height), centreX(width / 2),
+          centreY(height / 2), signIndex(3 - config)
+    {
+    }
+
+    bool quadrupole() const { return configuration == Quadrupole; }
+};
+
+// Angle (full turn subtracted above the charge), distance and field of one
+// charge; false when the point is on it.
+bool plainCharge(const Geometry &g, Slots &stored, int k, float x, float y, int chargeX, int chargeY,
+                 long double numerator, bool secondOfTwo)
+{
+    const long double dx = x - static_cast<long double>(chargeX);
+    const long double dy = y - static_cast<long double>(chargeY);
+    float angle = dx != 0 ? float(std::atan(dy / dx)) : (dy > 0 ? -1.5707964f : 1.5707964f);
+    if (dy < 0)
+        angle = float(angle - twoPi);
+    const long double s = dx > 0 ? 1 : -1;
+    stored.fieldAngle[k] = angle;
+    stored.distSquared[k] = float(dx * dx + dy * dy);
+    if (stored.distSquared[k] == 0)
+        return false;
+    const long double factor = !secondOfTwo ? s : dx > 0 ? signTable[g.signIndex] : signTable[g.signIndex + 2];
+    stored.fieldX[k] = float(std::cos(static_cast<long double>(angle)) * (numerator / stored.distSquared[k])
+                            * factor * static_cast<long double>(g.fieldGain));
+    stored.fieldY[k] = float(std::sin(static_cast<long double>(angle)) * (numerator / stored.distSquared[k])
+                            * factor * static_cast<long double>(g.fieldGain));
+    return true;
+}
+
+bool plainStep(const Geometry &g, Point &p, Slots &stored)
+{
+    const int cx = g.centreX;
+    const int cy = g.centreY;
+    const int off = g.chargeOffset;
+    int count = 2;
+    if (g.quadrupole()) {
+        count = 4;
+        if (!plainCharge(g, stored, 0, p.x, p.y, cx - off, cy, 15 * +1, false)
+            || !plainCharge(g, stored, 1, p.x, p.y, cx, cy + off, 15 * -1, false)
+            || !plainCharge(g, stored, 2, p.x, p.y, cx + off, cy, 15 * +1, false)
+            || !plainCharge(g, stored, 3, p.x, p.y, cx, cy - off, 15 * -1, false))
+            return false;
+    } else if (!plainCharge(g, stored, 0, p.x, p.y, cx - off, cy, 15, false)
+               || !plainCharge(g, stored, 1, p.x, p.y, cx + off, cy, -15, true)) {
+        return false;
+    }
+    long double x = p.x;
+    long double y = p.y;
+    long double xm = p.xm;
+    long double ym = p.ym;
+    for (int k = 0; k < count; ++k) {
+        x += stored.fieldX[k];
+        y += stored.fieldY[k];
+        xm -= stored.fieldX[k];
+        ym -= stored.fieldY[k];
+    }
+    p = {float(x), float(y), float(xm), g.quadrupole() ? float(ym) : p.ym};
+    return true;
+}
+
+Point plainStart(const Geometry &g, int i)
+{
+    const long double theta = i * twoPi / 16;
+    const long double c = std::cos(theta);
+    const long double s = std::sin(theta);
+    return {float((g.centreX - g.chargeOffset) + 5 * c), float(g.centreY + 5 * s),
+            float((g.centreX + g.chargeOffset) - 5 * c), float(g.centreY - 5 * s)};
+}
+
+bool plainInside(const Geometry &g, const Point &p, int j)
+{
+    const long double yLimit = g.quadrupole() ? g.viewHeight / 2.0L : g.viewHeight;
+    return p.x >= 0 && p.x <= g.viewWidth / 2.0L + 1 && p.y >= 0 && p.y <= yLimit && j < 600000;
+}
+
+std::int64_t plainRound(float v)
+{
+    return std::int64_t(std::nearbyint(static_cast<long double>(v)));
+}
+
+void plainSegment(Picture &picture, float x1, float y1, float x2, float y2)
+{
+    picture.moveTo(plainRound(x1), plainRound(y1));
+    picture.lineTo(plainRound(x2), plainRound(y2));
+}
+
+bool sameBits(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+TraceSetup setupFor(const Geometry &g)
+{
+    return traceSetup(g.configuration, g.viewWidth, g.viewHeight, g.centreX, g.centreY, g.chargeOffset,
+                      g.fieldGain, g.signIndex);
+}
+
+int stepsOf(const TraceSetup &setup, int direction)
+{
+    TraceSlots stored;
+    TraceCounters counters;
+    int steps = 0;
+    traceDirection(setup, direction, stored, counters, [&](const TracedPoint &, const TracedPoint &) { ++steps; });
+    return steps;
+}
+
+int countColour(const Picture &picture, Colour colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+class TestFieldLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fastStepsEqualExtended_data();
+    void fastStepsEqualExtended();
+    void fastArctanWithinBound();
+    void straightRayEnds_data();
+    void straightRayEnds();
+    void dipoleAxis();
+    void directionLengths_data();
+    void directionLengths();
+    void pointOnChargeEndsDirection_data();
+    void pointOnChargeEndsDirection();
+    void narrowAreaDrawsChargesOnly_data();
+    void narrowAreaDrawsChargesOnly();
+    void wireLines_data();
+    void wireLines();
+    void configurationState_data();
+    void configurationState();
+    void progressReports_data();
+    void progressReports();
+    void linesUpLeaveSlotsAlone();
+};
+
+void TestFieldLines::fastStepsEqualExtended_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("dipole 1920x1000") << int(Dipole) << 1920 << 1000;
+    QTest::newRow("two positive 1920x1000") << int(TwoPositive) << 1920 << 1000;
+    QTest::newRow("quadrupole 1920x1000") << int(Quadrupole) << 1920 << 1000;
+    QTest::newRow("dipole 1024x768") << int(Dipole) << 1024 << 768;
+    QTest::newRow("two positive 1024x768") << int(TwoPositive) << 1024 << 768;
+    QTest::newRow("quadrupole 1024x768") << int(Quadrupole) << 1024 << 768;
+    QTest::newRow("quadrupole odd 1023x767") << int(Quadrupole) << 1023 << 767;
+}
+
+// Every stored float of every step, the traced points, the stored left after
+// the redraw and the pixels of the lines, against the plain evaluation.
+void TestFieldLines::fastStepsEqualExtended()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const Geometry g(configuration, width, height);
+    const TraceSetup setup = setupFor(g);
+    const int charges = g.quadrupole() ? 4 : 2;
+
+    Picture reference(width, height, clBlack);
+    reference.pen = clGray;
+    Slots last;
+    TraceCounters counters;
+    for (int i = 0; i < 16; ++i) {
+        Point p = plainStart(g, i);
+        const TracedPoint start = startPoint(setup, i);
+        QVERIFY(sameBits(start.x, p.x) && sameBits(start.y, p.y) && sameBits(start.xm, p.xm));
+        if (g.quadrupole())
+            QVERIFY(sameBits(start.ym, p.ym));
+        TracedPoint fast = start;
+        TraceSlots fastSlots;
+        int j = 0;
+        for (; plainInside(g, p, j); ++j) {
+            if (!insideTracedRegion(setup, fast))
+                QFAIL("the fast path left the traced region early");
+            const Point before = p;
+            QVERIFY(plainStep(g, p, last));
+            QVERIFY(traceStep(setup, fast, fastSlots, counters));
+            for (int k = 0; k < charges; ++k) {
+                if (!sameBits(fastSlots.fieldX[k], last.fieldX[k]) || !sameBits(fastSlots.fieldY[k], last.fieldY[k])
+                    || !sameBits(fastSlots.distSquared[k], last.distSquared[k])
+                    || !sameBits(fastSlots.fieldAngle[k], last.fieldAngle[k]))
+                    QFAIL(qPrintable(QStringLiteral("direction %1 step %2 slot %3 differs").arg(i).arg(j).arg(k)));
+            }
+            QVERIFY(sameBits(fast.x, p.x) && sameBits(fast.y, p.y) && sameBits(fast.xm, p.xm)
+                    && sameBits(fast.ym, p.ym));
+            plainSegment(reference, before.x, before.y, p.x, p.y);
+            plainSegment(reference, before.xm, before.y, p.xm, p.y);
+            if (g.quadrupole()) {
+                plainSegment(reference, before.x, before.ym, p.x, p.ym);
+                plainSegment(reference, before.xm, before.ym, p.xm, p.ym);
+            }
+        }
+        QCOMPARE(insideTracedRegion(setup, fast), j == 600000);
+        QCOMPARE(stepsOf(setup, i), j);
+        if (g.quadrupole()) {
+            reference.moveTo(g.centreX, g.centreY - g.chargeOffset + 5);
+            reference.lineTo(g.centreX, g.centreY - 1);
+            reference.moveTo(g.centreX, g.centreY + g.chargeOffset - 5);
+            reference.lineTo(g.centreX, g.centreY + 1);
+        }
+    }
+    qInfo("%llu steps, %llu of %llu charge evaluations redone in extended precision",
+          static_cast<unsigned long long>(counters.steps), static_cast<unsigned long long>(counters.fallbacks),
+          static_cast<unsigned long long>(counters.chargeEvaluations));
+
+    FieldView view;
+    view.redraw(configuration, true, width, height);
+    for (int k = 0; k < charges; ++k) {
+        QVERIFY(sameBits(view.fieldX[k], last.fieldX[k]));
+        QVERIFY(sameBits(view.fieldY[k], last.fieldY[k]));
+        QVERIFY(sameBits(view.distSquared[k], last.distSquared[k]));
+        QVERIFY(sameBits(view.fieldAngle[k], last.fieldAngle[k]));
+    }
+    // The charges are drawn over the lines: compare away from them.
+    const int chargeXs[] = {g.centreX - g.chargeOffset, g.centreX + g.chargeOffset, g.centreX, g.centreX};
+    const int chargeYs[] = {g.centreY, g.centreY, g.centreY + g.chargeOffset, g.centreY - g.chargeOffset};
+    int differences = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bool nearCharge = false;
+            for (int k = 0; k < charges; ++k)
+                nearCharge |= std::abs(x - chargeXs[k]) <= 6 && std::abs(y - chargeYs[k]) <= 6;
+            if (!nearCharge)
+                differences += view.window.pixel(x, y) != reference.pixel(x, y);
+        }
+    }
+    QCOMPARE(differences, 0);
+}
+
+void TestFieldLines::fastArctanWithinBound()
+{
+    // Dense over the octant reduction's seams and far out.
+    double worst = 0;
+    for (int i = -200000; i <= 200000; ++i) {
+        const double q = std::sinh(i * 1e-4) * 1.0000001;
+        for (const double dx : {1.0, -1.0, 3.7, -1e-3}) {
+            const double dy = q * dx;
+            const long double exact = std::atan(static_cast<long double>(dy) / dx);
+            if (exact == 0)
+                continue;
+            const double error = double(std::fabs((fastArctan(dy, dx) - exact) / exact));
+            worst = std::max(worst, error);
+        }
+    }
+    qInfo("largest relative error of the arctangent: %g (bound %g)", worst, fastArctanRelativeError);
+    QVERIFY(worst * 8 < fastArctanRelativeError);
+    QVERIFY(std::signbit(fastArctan(0.0, -2.0)));
+    QVERIFY(!std::signbit(fastArctan(0.0, 2.0)));
+}
+
+void TestFieldLines::straightRayEnds_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("grey");
+    // Inner radius 6 beside the circle of radius 5.
+    QTest::newRow("positive: inner end of ray 0") << int(PositiveCharge) << 1024 << 768 << QPoint(518, 384) << true;
+    QTest::newRow("positive: inside the inner radius") << int(PositiveCharge) << 1024 << 768 << QPoint(517, 384)
+                                                        << false;
+    QTest::newRow("negative: inner end of ray 4") << int(NegativeCharge) << 1024 << 768 << QPoint(512, 390) << true;
+    QTest::newRow("negative: ray 4 down to the bottom") << int(NegativeCharge) << 1024 << 768 << QPoint(512, 767)
+                                                         << true;
+    // Outer radius viewWidth / 2 = 511.5: 511 + 511.5 = 1022.5 rounds to 1022,
+    // which the line leaves out.
+    QTest::newRow("odd width: ray 0 ends on an even tie") << int(PositiveCharge) << 1023 << 767 << QPoint(1022, 383)
+                                                          << false;
+    QTest::newRow("odd width: ray 0 before its end") << int(PositiveCharge) << 1023 << 767 << QPoint(1021, 383)
+                                                     << true;
+    // 511 - 511.5 = -0.5 rounds to 0: the left edge stays black.
+    QTest::newRow("odd width: ray 8 stops short of x 0") << int(PositiveCharge) << 1023 << 767 << QPoint(0, 383)
+                                                         << false;
+    QTest::newRow("odd width: ray 8 reaches x 1") << int(PositiveCharge) << 1023 << 767 << QPoint(1, 383) << true;
+    // Down: 650 + 511.5 = 1161.5 rounds to 1162.
+    QTest::newRow("odd width: ray 4 ends on an even tie") << int(NegativeCharge) << 1023 << 1301
+                                                          << QPoint(511, 1162) << false;
+    QTest::newRow("odd width: ray 4 reaches past the tie") << int(NegativeCharge) << 1023 << 1301
+                                                           << QPoint(511, 1161) << true;
+    // Ray 2 at 45°: 6 cos θ = 4.24 gives (516, 388); 512 cos θ = 362.04
+    // gives (874, 746), left out.
+    QTest::newRow("ray 2 inner end") << int(PositiveCharge) << 1024 << 768 << QPoint(516, 388) << true;
+    QTest::newRow("ray 2 last pixel") << int(PositiveCharge) << 1024 << 768 << QPoint(873, 745) << true;
+    QTest::newRow("ray 2 end left out") << int(PositiveCharge) << 1024 << 768 << QPoint(874, 746) << false;
+}
+
+void TestFieldLines::straightRayEnds()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QPoint, pixel);
+    QFETCH(bool, grey);
+    FieldView view;
+    view.redraw(configuration, true, width, height);
+    QCOMPARE(view.window.pixel(pixel.x(), pixel.y()) == clGray, grey);
+    if (grey) {
+        view.redraw(configuration, false, width, height);
+        QCOMPARE(view.window.pixel(pixel.x(), pixel.y()), clBlack);
+    }
+}
+
+// Direction 0 runs along the axis into the negative charge's mirror.
+void TestFieldLines::dipoleAxis()
+{
+    const Geometry g(Dipole, 1024, 768);
+    const TraceSetup setup = setupFor(g);
+    TraceSlots stored;
+    TraceCounters counters;
+    TracedPoint last;
+    bool onAxis = true;
+    traceDirection(setup, 0, stored, counters, [&](const TracedPoint &from, const TracedPoint &to) {
+        onAxis &= from.y == g.centreY && to.y == g.centreY && to.x > from.x;
+        last = to;
+    });
+    QVERIFY(onAxis);
+    QVERIFY(last.x > g.viewWidth / 2.0 + 1);
+    QCOMPARE(stored.fieldY[0], 0.0f);
+    QCOMPARE(stored.fieldY[1], 0.0f);
+
+    FieldView view;
+    view.redraw(Dipole, true, 1024, 768);
+    int grey = 0;
+    for (int x = g.centreX - 205; x < g.centreX + 205; ++x)
+        grey += view.window.pixel(x, g.centreY) == clGray;
+    QCOMPARE(grey, 410);
+}
+
+void TestFieldLines::directionLengths_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("steps");
+    // The neutral point at the centre: steps shrink and never leave.
+    QTest::newRow("two positive, direction 0") << int(TwoPositive) << 0 << 600000;
+    QTest::newRow("quadrupole, direction 0") << int(Quadrupole) << 0 << 600000;
+    // Below the centre line: the quadrupole traces only the upper quarter.
+    for (int i = 1; i <= 7; ++i)
+        QTest::addRow("quadrupole, direction %d", i) << int(Quadrupole) << i << 0;
+}
+
+void TestFieldLines::directionLengths()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, direction);
+    QFETCH(int, steps);
+    const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
+    QCOMPARE(stepsOf(setup, direction), steps);
+}
+
+void TestFieldLines::pointOnChargeEndsDirection_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("charge");
+    QTest::newRow("dipole, left charge") << int(Dipole) << 0;
+    QTest::newRow("dipole, right charge") << int(Dipole) << 1;
+    QTest::newRow("two positive, right charge") << int(TwoPositive) << 1;
+    QTest::newRow("quadrupole, lower charge") << int(Quadrupole) << 1;
+    QTest::newRow("quadrupole, upper charge") << int(Quadrupole) << 3;
+}
+
+// The squared distance becomes 0: the direction ends rather than divide by
+// it. The charges before it keep their values, the charge's own field is
+// not written.
+void TestFieldLines::pointOnChargeEndsDirection()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, charge);
+    const Geometry g(configuration, 1024, 768);
+    const TraceSetup setup = setupFor(g);
+    TracedPoint point;
+    point.x = float(setup.charges[charge].x);
+    point.y = float(setup.charges[charge].y);
+    const TracedPoint before = point;
+    TraceSlots stored;
+    stored.fieldX[charge] = 7;
+    TraceCounters counters;
+    QVERIFY(!traceStep(setup, point, stored, counters));
+    QCOMPARE(point.x, before.x);
+    QCOMPARE(point.y, before.y);
+    QCOMPARE(stored.distSquared[charge], 0.0f);
+    QCOMPARE(stored.fieldAngle[charge], 1.5707964f);
+    QCOMPARE(stored.fieldX[charge], 7.0f);
+    QCOMPARE(stored.written, std::uint8_t(((1u << charge) - 1) * 0x11u | (1u << charge)));
+
+    Slots plain;
+    Point p{point.x, point.y, 0, 0};
+    QVERIFY(!plainStep(g, p, plain));
+    for (int k = 0; k < charge; ++k)
+        QVERIFY(sameBits(plain.fieldX[k], stored.fieldX[k]) && sameBits(plain.fieldY[k], stored.fieldY[k]));
+}
+
+void TestFieldLines::narrowAreaDrawsChargesOnly_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("lines");
+    QTest::newRow("dipole, 409") << int(Dipole) << 409 << false;
+    QTest::newRow("two positive, 300") << int(TwoPositive) << 300 << false;
+    QTest::newRow("quadrupole, 409") << int(Quadrupole) << 409 << false;
+    // At 410 direction 0 starts at x = 0, inside.
+    QTest::newRow("dipole, 410") << int(Dipole) << 410 << true;
+}
+
+void TestFieldLines::narrowAreaDrawsChargesOnly()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, width);
+    QFETCH(bool, lines);
+    FieldView view;
+    view.redraw(configuration, true, width, 600);
+    // The quadrupole's segments between its negative charges and the centre
+    // are drawn whatever the traced directions do.
+    int traced = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < width; ++x)
+            traced += view.window.pixel(x, y) == clGray && x != view.centreX;
+    QCOMPARE(traced > 0, lines);
+    if (configuration == Quadrupole)
+        QCOMPARE(view.window.pixel(view.centreX, view.centreY - 2), clGray);
+}
+
+void TestFieldLines::wireLines_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("columns");
+    // (width + 1) div 20 + 1 lines from x = 10, 20 apart; those past the
+    // right edge are not seen.
+    QTest::newRow("1024: 52 lines, the last at 1030 outside") << 1024 << 51;
+    QTest::newRow("1031: the line at 1030 inside") << 1031 << 52;
+    QTest::newRow("1009: (1010 div 20) + 1 lines, 1010 outside") << 1009 << 50;
+    QTest::newRow("11: one line") << 11 << 1;
+}
+
+void TestFieldLines::wireLines()
+{
+    QFETCH(int, width);
+    QFETCH(int, columns);
+    FieldView view;
+    view.redraw(ChargedWire, true, width, 700);
+    int grey = 0;
+    for (int x = 0; x < width; ++x) {
+        const bool expected = x % 20 == 10;
+        QCOMPARE(view.window.pixel(x, 20) == clGray, expected);
+        grey += view.window.pixel(x, 20) == clGray;
+    }
+    QCOMPARE(grey, columns);
+    QCOMPARE(view.window.pixel(10, 699), clGray);
+    QCOMPARE(view.chargeOffset, 1000);
+    view.redraw(Dipole, false, width, 700);
+    QCOMPARE(view.chargeOffset, 210);
+}
+
+void TestFieldLines::configurationState_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("centreX");
+    QTest::addColumn<int>("gain");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QList<bool>>("panels");
+    QTest::newRow("positive") << 0 << 1024 << 512 << 1 << 1 << 0 << QList<bool>{true, true, true, false, false};
+    QTest::newRow("negative, odd width") << 1 << 1023 << 511 << 1 << 1 << 0
+                                         << QList<bool>{true, true, true, false, false};
+    QTest::newRow("dipole") << 2 << 1024 << 512 << 30 << 3 << 210 << QList<bool>{false, true, true, true, true};
+    QTest::newRow("two positive") << 3 << 801 << 400 << 30 << 3 << 210 << QList<bool>{false, true, true, true, true};
+    QTest::newRow("quadrupole") << 4 << 1024 << 512 << 30 << 3 << 210
+                                << QList<bool>{false, true, true, false, false};
+    QTest::newRow("wire") << 5 << 1024 << 512 << 1 << 1 << 1000 << QList<bool>{true, true, false, false, false};
+    QTest::newRow("no selection") << -1 << 1024 << 512 << 1 << 1 << 70
+                                  << QList<bool>{false, true, true, false, false};
+}
+
+void TestFieldLines::configurationState()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, width);
+    QFETCH(int, centreX);
+    QFETCH(int, gain);
+    QFETCH(int, spacing);
+    QFETCH(int, offset);
+    QFETCH(QList<bool>, panels);
+    FieldView view;
+    // Start from the state another configuration leaves.
+    view.redraw(ChargedWire, false, 640, 480);
+    const PixelRect changed = view.redraw(configuration, false, width, 767);
+    QCOMPARE(view.viewWidth, width);
+    QCOMPARE(view.viewHeight, 767);
+    QCOMPARE(view.centreX, centreX);
+    QCOMPARE(view.centreY, 383);
+    QCOMPARE(view.fieldGain, gain);
+    QCOMPARE(view.spacingFactor, spacing);
+    QCOMPARE(view.chargeOffset, offset);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(view.panels.visible[i], panels[i]);
+    QCOMPARE(changed, (PixelRect{0, 0, width, 767}));
+    QCOMPARE(view.window.width(), width);
+    QCOMPARE(view.background.height(), 767);
+    const bool charges = configuration >= 0;
+    QCOMPARE(countColour(view.window, clBlack) < width * 767, charges);
+}
+
+void TestFieldLines::progressReports_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<bool>("linesDown");
+    QTest::addColumn<bool>("traced");
+    QTest::newRow("dipole") << int(Dipole) << true << true;
+    QTest::newRow("two positive") << int(TwoPositive) << true << true;
+    QTest::newRow("quadrupole") << int(Quadrupole) << true << true;
+    QTest::newRow("dipole, lines up") << int(Dipole) << false << false;
+    QTest::newRow("positive") << int(PositiveCharge) << true << false;
+    QTest::newRow("wire") << int(ChargedWire) << true << false;
+}
+
+void TestFieldLines::progressReports()
+{
+    QFETCH(int, configuration);
+    QFETCH(bool, linesDown);
+    QFETCH(bool, traced);
+    QStringList calls;
+    bool callingThread = true;
+    const auto caller = std::this_thread::get_id();
+    RedrawProgress progress;
+    progress.show = [&] {
+        calls << "show";
+        callingThread &= std::this_thread::get_id() == caller;
+    };
+    progress.setPosition = [&](int position) {
+        calls << QString::number(position);
+        callingThread &= std::this_thread::get_id() == caller;
+    };
+    progress.hide = [&] {
+        calls << "hide";
+        callingThread &= std::this_thread::get_id() == caller;
+    };
+    FieldView view;
+    view.redraw(configuration, linesDown, 1024, 768, progress);
+    QStringList expected;
+    if (traced) {
+        expected << "show" << "0";
+        for (int i = 0; i < 16; ++i)
+            expected << QString::number(10 * i);
+        expected << "hide";
+    }
+    QCOMPARE(calls, expected);
+    QVERIFY(callingThread);
+    // Empty callbacks are allowed.
+    view.redraw(configuration, linesDown, 1024, 768, RedrawProgress{});
+}
+
+// Only the traced configurations write the stored, and only with lines down.
+void TestFieldLines::linesUpLeaveSlotsAlone()
+{
+    FieldView view;
+    for (int k = 0; k < 4; ++k)
+        view.fieldX[k] = view.fieldY[k] = view.distSquared[k] = view.fieldAngle[k] = 42;
+    view.redraw(Dipole, false, 1024, 768);
+    view.redraw(PositiveCharge, true, 1024, 768);
+    view.redraw(ChargedWire, true, 1024, 768);
+    view.redraw(Quadrupole, true, 409, 768);
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(view.fieldX[k] + view.fieldY[k] + view.distSquared[k] + view.fieldAngle[k], 168.0f);
+    view.redraw(Dipole, true, 1024, 768);
+    QVERIFY(view.distSquared[0] != 42 && view.distSquared[1] != 42 && view.distSquared[2] == 42);
+}
+
+QTEST_GUILESS_MAIN(TestFieldLines)
+#include "tst_fieldlines.moc"
