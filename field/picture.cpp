@@ -205,7 +205,7 @@ void Picture::lineTo(std::int64_t x, std::int64_t y)
 void Picture::plotLine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                        Colour colour)
 {
-    if (m_width == 0 || m_height == 0)
+    if (m_width == 0 || m_height == 0 || (x0 == x1 && y0 == y1))
         return;
     const Wide dx = Wide(x1) - x0;
     const Wide dy = Wide(y1) - y0;
@@ -301,7 +301,10 @@ void Picture::polygon(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::in
         const std::int64_t ys[3] = {y1, y2, y3};
         const Wide firstRow = std::max<Wide>(std::min({y1, y2, y3}), 0);
         const Wide lastRow = std::min<Wide>(std::max({y1, y2, y3}), m_height - 1);
-        if (firstRow <= lastRow) {
+        if (y1 == y2 && y2 == y3) {
+            // Flat, as an arrowhead shrunk to its point is.
+            fillSpan(y1, std::min({x1, x2, x3}), std::max({x1, x2, x3}), brush);
+        } else if (firstRow <= lastRow) {
             struct Edge {
                 EdgeCrossing crossing;
                 Wide top = 0;
