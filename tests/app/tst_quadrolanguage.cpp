@@ -1,0 +1,459 @@
+#include "app/quadro.h"
+#include "windows/avviso.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A language file whose texts carry a tag, so that each test sees whose
+// texts are current. Its title has an accented letter in Windows-1252.
+QByteArray languageFile(const QByteArray &tag, bool valid = true)
+{
+    QByteArray bytes;
+    for (int line = 0; line < 112; ++line) {
+        QByteArray prefix = QByteArray::number(line).leftJustified(3, ' ');
+        QByteArray text;
+        if (line == 82)
+            text = valid ? "Amen" : "AMen";
+        else if (line < 82)
+            text = "memo " + tag;
+        else if (line == 107)
+            text = " T\xEDtulo " + tag;
+        else if (line == 108)
+            text = " " + tag + " in Italian";
+        else if (line == 111)
+            text = "  " + tag + " itself";
+        else if (line >= 109 && line <= 110)
+            text = " " + tag + " name";
+        else
+            text = " " + tag + " text " + QByteArray::number(line);
+        bytes += prefix + text + "\r\n";
+    }
+    return bytes;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+    return file.fileName();
+}
+
+QString writeFlag(const QTemporaryDir &dir, const QString &name, const QColor &colour, QSize size = QSize(16, 16))
+{
+    QImage flag(size, QImage::Format_RGB32);
+    flag.fill(colour);
+    const QString path = dir.filePath(name);
+    if (!flag.save(path, "BMP"))
+        qFatal("cannot write flag");
+    return path;
+}
+
+QColor iconColour(const QIcon &icon)
+{
+    return icon.isNull() ? QColor() : icon.pixmap(16, 16).toImage().pixelColor(8, 8);
+}
+
+// A main window whose open dialog answers from a list and whose modal
+// windows are recorded instead of shown.
+struct MainWindowFixture {
+    MainWindowFixture()
+    {
+        fmain.chooseLanguageFile = [this] { return answers.isEmpty() ? QString() : answers.takeFirst(); };
+        fmain.runModal = [this](QDialog &window) {
+            if (auto *notice = qobject_cast<Tversione *>(&window))
+                shown << QStringLiteral("notice: %1 | %2").arg(notice->Label1->text(), notice->Label2->text());
+            else if (auto *box = qobject_cast<QMessageBox *>(&window))
+                shown << QStringLiteral("error %1: %2").arg(int(box->icon())).arg(box->text());
+            else
+                shown << QString::fromLatin1(window.metaObject()->className());
+            return 0;
+        };
+    }
+
+    void choose(const QString &path)
+    {
+        answers << path;
+        fmain.limbaClick();
+    }
+
+    void pickLanguage(int item)
+    {
+        fmain.tipolingua->setCurrentIndex(item);
+        fmain.tipolinguaChange();
+    }
+
+    Tfmain fmain;
+    QStringList answers;
+    QStringList shown;
+};
+
+const QString englishTitle = QStringLiteral("Voltaria");
+
+} // namespace
+
+class TestMainWindowLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void startUp_data();
+    void startUp();
+    void acceptedFileBecomesCurrent();
+    void secondFileReplacesTheFirst();
+    void rejectedFileAfterALoadedOne();
+    void rejectedFileBeforeAnyAccepted();
+    void capitalExtensionIsNotRead();
+    void otherExtensionShowsTheLoadedLanguage();
+    void unreadableFileEndsTheClick();
+    void cancelDoesNothing();
+    void longPathIsCut();
+    void flagPictures_data();
+    void flagPictures();
+    void languageTextsShowAsWritten();
+
+private:
+    QString m_startDirectory = QDir::currentPath();
+};
+
+void TestMainWindowLanguage::cleanup()
+{
+    QDir::setCurrent(m_startDirectory);
+    qputenv("LC_ALL", "C");
+}
+
+void TestMainWindowLanguage::startUp_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("images");
+    QTest::addColumn<int>("flagIndex");
+
+    const QString spanish = QStringLiteral(u"vtspañol");
+    const QString portuguese = QStringLiteral(u"vtportuguês");
+    const QString german = QStringLiteral("vtdeutsch");
+    QTest::newRow("Spain: file and flag") << QByteArray("es_ES.UTF-8") << spanish << true << true << 3 << 13 << 12;
+    QTest::newRow("Mexico: no file") << QByteArray("es_MX") << QString() << true << false << 2 << 12 << -1;
+    QTest::newRow("Austria: file without flag") << QByteArray("de_AT") << german << true << false << 3 << 12 << -1;
+    QTest::newRow("Germany: rejected file, no flag looked for")
+        << QByteArray("de_DE") << german << false << true << 2 << 12 << -1;
+    QTest::newRow("Brazil: no file, the flag is still loaded")
+        << QByteArray("pt_BR") << QStringLiteral("flag only") << true << true << 2 << 13 << 12;
+    QTest::newRow("Portugal: Spanish file is not looked for")
+        << QByteArray("pt_PT") << spanish << true << true << 2 << 12 << -1;
+    QTest::newRow("Italy") << QByteArray("it_IT.UTF-8") << QString() << true << false << 0 << 12 << -1;
+    QTest::newRow("Canada, French") << QByteArray("fr_CA") << QString() << true << false << 1 << 12 << -1;
+    QTest::newRow("Monaco, French not in the table") << QByteArray("fr_MC") << QString() << true << false << 2 << 12
+                                                     << -1;
+    QTest::newRow("C locale") << QByteArray("C") << QString() << true << false << 2 << 12 << -1;
+}
+
+void TestMainWindowLanguage::startUp()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, file);
+    QFETCH(bool, valid);
+    QFETCH(bool, flag);
+    QFETCH(int, language);
+    QFETCH(int, images);
+    QFETCH(int, flagIndex);
+
+    QTemporaryDir dir;
+    if (file == QLatin1String("flag only"))
+        writeFlag(dir, QStringLiteral(u"vtportuguês.bmp"), Qt::green);
+    else if (!file.isEmpty()) {
+        writeFile(dir, file + QStringLiteral(".lng"), languageFile("Start", valid));
+        if (flag)
+            writeFlag(dir, file + QStringLiteral(".bmp"), Qt::red);
+    }
+    QVERIFY(QDir::setCurrent(dir.path()));
+    qputenv("LC_ALL", locale);
+
+    Tfmain fmain;
+    QCOMPARE(int(fmain.languages.languageIndex), language);
+    QCOMPARE(fmain.tipolingua->currentIndex(), language);
+    QCOMPARE(fmain.tipolingua->count(), language == 3 ? 4 : 3);
+    QCOMPARE(fmain.languages.languageAdded, language == 3);
+    QCOMPARE(fmain.cariche->currentIndex(), 0);
+    QCOMPARE(fmain.ImageList2.count(), images);
+    QCOMPARE(fmain.flagImageIndex, flagIndex);
+    if (language == 3) {
+        QCOMPARE(fmain.windowTitle(), QStringLiteral(u"Título Start"));
+        QCOMPARE(fmain.tipolingua->itemText(3), QStringLiteral(" Start itself"));
+        QCOMPARE(iconColour(fmain.bandera->icon()), flag ? QColor(Qt::red) : QColor());
+    } else {
+        QCOMPARE(fmain.windowTitle(), englishTitle);
+        QCOMPARE(iconColour(fmain.bandera->icon()),
+                 iconColour(fmain.ImageList2.icon(ImageList::italianFlag + language)));
+    }
+}
+
+void TestMainWindowLanguage::acceptedFileBecomesCurrent()
+{
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    const QString path = writeFile(dir, QStringLiteral("first.lng"), languageFile("First"));
+    writeFlag(dir, QStringLiteral("first.bmp"), Qt::red);
+
+    window.choose(path);
+    QVERIFY(window.shown.isEmpty());
+    QCOMPARE(window.fmain.tipolingua->count(), 4);
+    QCOMPARE(window.fmain.tipolingua->currentIndex(), 3);
+    QCOMPARE(int(window.fmain.languages.languageIndex), 3);
+    QCOMPARE(window.fmain.windowTitle(), QStringLiteral(u"Título First"));
+    QCOMPARE(window.fmain.tipolingua->itemText(0), QStringLiteral("First text 93"));
+    QCOMPARE(window.fmain.tipolingua->itemText(3), QStringLiteral(" First itself"));
+    QCOMPARE(window.fmain.cariche->itemText(0), QStringLiteral("First text 101"));
+    QCOMPARE(window.fmain.ImageList2.count(), 13);
+    QCOMPARE(window.fmain.flagImageIndex, 12);
+    QCOMPARE(iconColour(window.fmain.bandera->icon()), QColor(Qt::red));
+
+    // With Italian current, the fourth item names the language in Italian,
+    // with the blank of the file's fourth character kept.
+    window.pickLanguage(0);
+    QCOMPARE(window.fmain.tipolingua->itemText(3), QStringLiteral(" First in Italian"));
+    QCOMPARE(window.fmain.windowTitle(), englishTitle);
+}
+
+void TestMainWindowLanguage::secondFileReplacesTheFirst()
+{
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    const QString first = writeFile(dir, QStringLiteral("first.lng"), languageFile("First"));
+    writeFlag(dir, QStringLiteral("first.bmp"), Qt::red);
+    const QString second = writeFile(dir, QStringLiteral("second.lng"), languageFile("Second"));
+    writeFlag(dir, QStringLiteral("second.bmp"), Qt::blue);
+
+    window.choose(first);
+    window.pickLanguage(2);
+    window.choose(second);
+    QCOMPARE(window.fmain.tipolingua->count(), 4);
+    QCOMPARE(window.fmain.tipolingua->currentIndex(), 3);
+    QCOMPARE(window.fmain.ImageList2.count(), 14);
+    QCOMPARE(window.fmain.flagImageIndex, 13);
+    QCOMPARE(iconColour(window.fmain.bandera->icon()), QColor(Qt::blue));
+    QCOMPARE(window.fmain.windowTitle(), QStringLiteral(u"Título Second"));
+    QCOMPARE(window.fmain.tipolingua->itemText(3), QStringLiteral(" Second itself"));
+}
+
+void TestMainWindowLanguage::rejectedFileAfterALoadedOne()
+{
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    const QString good = writeFile(dir, QStringLiteral("good.lng"), languageFile("Good"));
+    writeFlag(dir, QStringLiteral("good.bmp"), Qt::red);
+    const QString bad = writeFile(dir, QStringLiteral("bad.lng"), languageFile("Bad", false));
+    writeFlag(dir, QStringLiteral("bad.bmp"), Qt::blue);
+
+    window.choose(good);
+    window.pickLanguage(0);
+    window.choose(bad);
+    // The notice speaks the language current at the click.
+    QCOMPARE(window.shown, QStringList{QStringLiteral(u"notice: Il programma non può caricare l'archivio: | bad.lng")});
+    QVERIFY(!window.fmain.languages.languageFileValid);
+    QCOMPARE(int(window.fmain.languages.languageIndex), 3);
+    QCOMPARE(window.fmain.windowTitle(), QStringLiteral(u"Título Good"));
+    QCOMPARE(window.fmain.ImageList2.count(), 13);
+    QCOMPARE(window.fmain.flagImageIndex, 12);
+    QCOMPARE(iconColour(window.fmain.bandera->icon()), QColor(Qt::red));
+}
+
+void TestMainWindowLanguage::rejectedFileBeforeAnyAccepted()
+{
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    const QString bad = writeFile(dir, QStringLiteral("bad.lng"), languageFile("Bad", false));
+
+    window.choose(bad);
+    QCOMPARE(window.shown, QStringList{QStringLiteral("notice: The program cannot load the file: | bad.lng")});
+    QCOMPARE(window.fmain.tipolingua->count(), 3);
+    QCOMPARE(window.fmain.tipolingua->currentIndex(), 2);
+    QCOMPARE(int(window.fmain.languages.languageIndex), 2);
+    QCOMPARE(window.fmain.windowTitle(), englishTitle);
+    QCOMPARE(iconColour(window.fmain.bandera->icon()),
+             iconColour(window.fmain.ImageList2.icon(ImageList::britishFlag)));
+}
+
+void TestMainWindowLanguage::capitalExtensionIsNotRead()
+{
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    const QString path = writeFile(dir, QStringLiteral("spanish.LNG"), languageFile("Capital"));
+    writeFlag(dir, QStringLiteral("spanish.bmp"), Qt::red);
+
+    window.pickLanguage(1);
+    window.choose(path);
+    QVERIFY(window.shown.isEmpty());
+    QVERIFY(!window.fmain.languages.languageAdded);
+    QCOMPARE(window.fmain.tipolingua->count(), 3);
+    QCOMPARE(int(window.fmain.languages.languageIndex), 1);
+    // The flag was looked for beside the name, but French stays, with its flag.
+    QCOMPARE(window.fmain.ImageList2.count(), 13);
+    QCOMPARE(iconColour(window.fmain.bandera->icon()),
+             iconColour(window.fmain.ImageList2.icon(ImageList::frenchFlag)));
+}
+
+void TestMainWindowLanguage::otherExtensionShowsTheLoadedLanguage()
+{
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    const QString loaded = writeFile(dir, QStringLiteral("loaded.lng"), languageFile("Loaded"));
+    const QString other = writeFile(dir, QStringLiteral("other.txt"), languageFile("Other"));
+    writeFlag(dir, QStringLiteral("other.bmp"), Qt::blue);
+
+    window.choose(loaded);
+    QCOMPARE(window.fmain.flagImageIndex, -1);
+    window.pickLanguage(0);
+    window.choose(other);
+    QVERIFY(window.shown.isEmpty());
+    QCOMPARE(int(window.fmain.languages.languageIndex), 3);
+    QCOMPARE(window.fmain.windowTitle(), QStringLiteral(u"Título Loaded"));
+    QCOMPARE(window.fmain.flagImageIndex, 12);
+    QCOMPARE(iconColour(window.fmain.bandera->icon()), QColor(Qt::blue));
+}
+
+void TestMainWindowLanguage::unreadableFileEndsTheClick()
+{
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    writeFlag(dir, QStringLiteral("gone.bmp"), Qt::red);
+
+    window.pickLanguage(1);
+    window.choose(dir.filePath(QStringLiteral("gone.lng")));
+    QCOMPARE(window.shown.size(), 1);
+    QVERIFY2(window.shown.first().startsWith(QStringLiteral("error %1: ").arg(int(QMessageBox::Critical))),
+             qPrintable(window.shown.first()));
+    QVERIFY(window.shown.first().contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone.lng")))));
+    QCOMPARE(int(window.fmain.languages.languageIndex), 1);
+    QCOMPARE(window.fmain.tipolingua->currentIndex(), 1);
+    QCOMPARE(window.fmain.ImageList2.count(), 12);
+}
+
+void TestMainWindowLanguage::cancelDoesNothing()
+{
+    MainWindowFixture window;
+    window.fmain.languages.languageFile = "before.lng";
+    window.fmain.limbaClick();
+    QVERIFY(window.shown.isEmpty());
+    QCOMPARE(window.fmain.languages.languageFile, std::string("before.lng"));
+    QCOMPARE(int(window.fmain.languages.languageIndex), 2);
+}
+
+void TestMainWindowLanguage::longPathIsCut()
+{
+    QTemporaryDir dir;
+    // A path of exactly 250 characters, many of them two bytes long,
+    // ending in ".lng": anything chosen beyond it is dropped.
+    const QString folder = dir.path() + QLatin1Char('/');
+    const int nameLength = 250 - int(folder.size());
+    QVERIFY(nameLength > 130);
+    const QString name = QString(30, QChar(0x00F1)) + QString(nameLength - 34, QLatin1Char('a'))
+                         + QStringLiteral(".lng");
+    const QString path = writeFile(dir, name, languageFile("Long"));
+    QCOMPARE(path.size(), 250);
+
+    MainWindowFixture window;
+    window.choose(path + QStringLiteral(u"ñx.txt"));
+    QCOMPARE(QString::fromStdString(window.fmain.languages.languageFile), path);
+    QCOMPARE(window.fmain.windowTitle(), QStringLiteral(u"Título Long"));
+}
+
+void TestMainWindowLanguage::flagPictures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("16 x 16 bitmap") << QStringLiteral("16") << true;
+    QTest::newRow("32 x 32 bitmap: its top-left corner") << QStringLiteral("32") << true;
+    QTest::newRow("8 x 8 bitmap") << QStringLiteral("8") << false;
+    QTest::newRow("16 x 15 bitmap") << QStringLiteral("16x15") << false;
+    QTest::newRow("missing") << QStringLiteral("missing") << false;
+    QTest::newRow("empty file") << QStringLiteral("empty") << false;
+    QTest::newRow("text") << QStringLiteral("text") << false;
+    QTest::newRow("PNG under a .bmp name") << QStringLiteral("png") << false;
+}
+
+void TestMainWindowLanguage::flagPictures()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, added);
+
+    QTemporaryDir dir;
+    const QString flag = dir.filePath(QStringLiteral("lang.bmp"));
+    if (kind == QLatin1String("16")) {
+        writeFlag(dir, QStringLiteral("lang.bmp"), Qt::red);
+    } else if (kind == QLatin1String("32")) {
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                picture.setPixelColor(x, y, Qt::red);
+        QVERIFY(picture.save(flag, "BMP"));
+    } else if (kind == QLatin1String("8")) {
+        writeFlag(dir, QStringLiteral("lang.bmp"), Qt::red, QSize(8, 8));
+    } else if (kind == QLatin1String("16x15")) {
+        writeFlag(dir, QStringLiteral("lang.bmp"), Qt::red, QSize(16, 15));
+    } else if (kind == QLatin1String("empty")) {
+        writeFile(dir, QStringLiteral("lang.bmp"), QByteArray());
+    } else if (kind == QLatin1String("text")) {
+        writeFile(dir, QStringLiteral("lang.bmp"), "not a picture\n");
+    } else if (kind == QLatin1String("png")) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(flag, "PNG"));
+    }
+
+    MainWindowFixture window;
+    window.choose(writeFile(dir, QStringLiteral("lang.lng"), languageFile("Flag")));
+    // The language loads with or without its flag.
+    QCOMPARE(int(window.fmain.languages.languageIndex), 3);
+    QCOMPARE(window.fmain.ImageList2.count(), added ? 13 : 12);
+    QCOMPARE(window.fmain.flagImageIndex, added ? 12 : -1);
+    QCOMPARE(window.fmain.bandera->icon().isNull(), !added);
+    if (added) {
+        const QImage picture = window.fmain.ImageList2.picture(12).toImage();
+        QCOMPARE(picture.size(), QSize(16, 16));
+        QCOMPARE(picture.pixelColor(15, 15), QColor(Qt::red));
+    }
+}
+
+void TestMainWindowLanguage::languageTextsShowAsWritten()
+{
+    QByteArray bytes = languageFile("Markup");
+    bytes.replace("89  Markup text 89", "89  <b>load</b> & go");
+    bytes.replace("101 Markup text 101", "101 <i>charge</i>");
+    bytes.replace("111  Markup itself", "111 <u>own</u>");
+    QTemporaryDir dir;
+    MainWindowFixture window;
+    window.choose(writeFile(dir, QStringLiteral("markup.lng"), bytes));
+
+    QCOMPARE(int(window.fmain.languages.languageIndex), 3);
+    const QString toolTip = window.fmain.limba->toolTip();
+    QString shown = toolTip;
+    if (Qt::mightBeRichText(toolTip)) {
+        QTextDocument document;
+        document.setHtml(toolTip);
+        shown = document.toPlainText();
+    }
+    QCOMPARE(shown, QStringLiteral("<b>load</b> & go"));
+    QCOMPARE(window.fmain.cariche->itemText(0), QStringLiteral("<i>charge</i>"));
+    QCOMPARE(window.fmain.tipolingua->itemText(3), QStringLiteral("<u>own</u>"));
+}
+
+QTEST_MAIN(TestMainWindowLanguage)
+#include "tst_quadrolanguage.moc"
