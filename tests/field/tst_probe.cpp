@@ -255,6 +255,7 @@ private slots:
     void quadrupolePotentialOnACharge();
     void longArrowIsClipped();
     void windowMatchesFullCopy();
+    void throughRedraw();
     void click_data();
     void click();
     void clickShowsWithNextMove();
@@ -286,6 +287,9 @@ void TestProbe::probe_data()
         << 0 << false << centre + QPoint(6, 0) << same << untouchedFont << Marks{};
     QTest::newRow("positive charge, on the charge")
         << 0 << false << centre << same << untouchedFont << Marks{};
+    QTest::newRow("positive charge, squared distance 37")
+        << 0 << false << centre + QPoint(6, 1) << captions("r = 0.2", "E = 2702.7", "V = 1644.0")
+        << untouchedFont << Marks{arrow(clYellow, {2666, 444}, {2384, 483}, {2412, 316})};
     QTest::newRow("negative charge, pointer 100 right")
         << 1 << false << centre + QPoint(100, 0) << captions("r = 3.2", "E = 10.0", "V = -100.0")
         << untouchedFont << Marks{arrow(clAqua, {-10, 0}, {-9, 0}, {-9, 0})};
@@ -557,6 +561,33 @@ void TestProbe::windowMatchesFullCopy()
                     && !(x >= changed.left && x < changed.right && y >= changed.top && y < changed.bottom))
                     QFAIL(qPrintable(QStringLiteral("(%1, %2) changed outside the area").arg(x).arg(y)));
     }
+}
+
+void TestProbe::throughRedraw()
+{
+    FieldView view;
+    view.redraw(Dipole, false, width, height);
+    view.probe(Dipole, true, centreX, centreY);
+    QCOMPARE(captionsOf(view).mid(1), QStringList({"E = 136.1", "V = 0.0", "E = 68.0", "E = 68.0"}));
+    Picture expected = view.background;
+    drawMarks(expected, {centreX, centreY},
+              {arrow(clYellow, {68, 0}, {61, 2}, {61, -2}), arrow(clAqua, {68, 0}, {61, 2}, {61, -2}),
+               {Mark::Path, clGray, {{68, 0}, {136, 0}, {68, 0}}},
+               arrow(clWhite, {136, 0}, {122, 4}, {122, -4})});
+    QCOMPARE(differenceBetween(view.window, expected), QString());
+
+    // A click's marks, then a redraw at another size: the marks are gone and
+    // the next move shows only its own arrow on the new picture.
+    view.click(Dipole, true, 300, 200);
+    view.redraw(PositiveCharge, false, 640, 480);
+    FieldView fresh;
+    fresh.redraw(PositiveCharge, false, 640, 480);
+    QCOMPARE(differenceBetween(view.background, fresh.background), QString());
+    view.probe(PositiveCharge, false, 320 + 30, 240 + 40);
+    expected = fresh.background;
+    drawMarks(expected, {320 + 30, 240 + 40}, {arrow(clYellow, {24, 32}, {21, 30}, {23, 28})});
+    QCOMPARE(differenceBetween(view.window, expected), QString());
+    QCOMPARE(captionsOf(view).mid(0, 3), QStringList({"r = 1.6", "E = 40.0", "V = 200.0"}));
 }
 
 void TestProbe::click_data()
