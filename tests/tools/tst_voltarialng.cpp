@@ -1,0 +1,208 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A language file whose texts name their line; `change` edits single lines.
+QByteArray languageFile(const QMap<int, QByteArray> &change = {}, int lineCount = 112)
+{
+    QByteArray bytes;
+    for (int line = 0; line < lineCount; ++line) {
+        QByteArray text = QByteArray::number(line).leftJustified(3, ' ');
+        if (line == 82)
+            text += "Amen";
+        else if (line < 82)
+            text += "memo " + QByteArray::number(line);
+        else
+            text += " t" + QByteArray::number(line);
+        bytes += change.value(line, text) + "\n";
+    }
+    return bytes;
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray output;
+};
+
+Run runChecker(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VOLTARIA_LNG_PATH), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput()};
+}
+
+} // namespace
+
+// voltaria-lng, run as a translator runs it.
+class TestVoltariaLng : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exitStatus_data();
+    void exitStatus();
+    void jsonOfAnAcceptedFile();
+    void jsonOfARejectedFile();
+    void warnings_data();
+    void warnings();
+    void plainReport();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+    QTemporaryDir m_dir;
+};
+
+void TestVoltariaLng::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestVoltariaLng::write(const QString &name, const QByteArray &bytes)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture");
+    return file.fileName();
+}
+
+void TestVoltariaLng::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+
+    const QString good = write(QStringLiteral("good.lng"), languageFile());
+    const QString bad = write(QStringLiteral("bad.lng"), languageFile({}, 113));
+    QTest::newRow("accepted") << QStringList{good} << 0;
+    QTest::newRow("accepted, JSON") << QStringList{QStringLiteral("--json"), good} << 0;
+    QTest::newRow("rejected") << QStringList{bad} << 1;
+    QTest::newRow("rejected, JSON") << QStringList{bad, QStringLiteral("--json")} << 1;
+    QTest::newRow("missing file") << QStringList{m_dir.filePath(QStringLiteral("none.lng"))} << 2;
+    QTest::newRow("a folder") << QStringList{m_dir.path()} << 2;
+    QTest::newRow("no file") << QStringList{} << 2;
+    QTest::newRow("only --json") << QStringList{QStringLiteral("--json")} << 2;
+    QTest::newRow("two files") << QStringList{good, bad} << 2;
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--yaml"), good} << 2;
+}
+
+void TestVoltariaLng::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QCOMPARE(runChecker(arguments).exitCode, status);
+}
+
+void TestVoltariaLng::jsonOfAnAcceptedFile()
+{
+    const QString path = write(QStringLiteral("es.lng"),
+                               languageFile({{83, "83 x\"quoted\" \\ \x01 tab\there"},
+                                             {107, "107 T\xEDtulo"},
+                                             {108, "108 Spagnolo"},
+                                             {111, "111 Espa\xF1ol"},
+                                             {5, "05 \xE0 la \x80"}}));
+    QFile flag(m_dir.filePath(QStringLiteral("es.bmp")));
+    QVERIFY(flag.open(QIODevice::WriteOnly));
+    flag.close();
+
+    const Run run = runChecker({QStringLiteral("--json"), path});
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(run.output, &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+
+    QCOMPARE(report.value("file").toString(), path);
+    QCOMPARE(report.value("accepted").toBool(), true);
+    QVERIFY(report.value("reason").isNull());
+    QCOMPARE(report.value("lines").toInt(), 112);
+    const QJsonObject texts = report.value("texts").toObject();
+    QCOMPARE(texts.size(), 25);
+    QCOMPARE(texts.value("hintComponents").toString(), QStringLiteral("\"quoted\" \\ \x01 tab\there"));
+    QCOMPARE(texts.value("hintClearScreen").toString(), QStringLiteral("t84"));
+    QCOMPARE(texts.value("titlePlain").toString(), QStringLiteral(u"Título"));
+    const QJsonArray names = report.value("languageNames").toArray();
+    QCOMPARE(names.size(), 4);
+    QCOMPARE(names.at(0).toString(), QStringLiteral(" Spagnolo"));
+    QCOMPARE(names.at(3).toString(), QStringLiteral(u"Español"));
+    const QJsonArray memo = report.value("memo").toArray();
+    QCOMPARE(memo.size(), 83);
+    QCOMPARE(memo.at(5).toString(), QStringLiteral(u"à la €"));
+    QCOMPARE(memo.at(82).toString(), QStringLiteral("Amen"));
+    QCOMPARE(report.value("flag").toString(), m_dir.filePath(QStringLiteral("es.bmp")));
+    QCOMPARE(report.value("warnings").toArray().size(), 0);
+    // Control characters are written as \u00XX.
+    QVERIFY(run.output.contains("\\u0001"));
+}
+
+void TestVoltariaLng::jsonOfARejectedFile()
+{
+    const QString path = write(QStringLiteral("capital.lng"), languageFile({{82, "82 AMen"}}));
+    const Run run = runChecker({QStringLiteral("--json"), path});
+    QCOMPARE(run.exitCode, 1);
+    const QJsonObject report = QJsonDocument::fromJson(run.output).object();
+    QCOMPARE(report.value("accepted").toBool(), false);
+    QVERIFY(report.value("reason").toString().contains(QLatin1String("\"M\"")));
+    QCOMPARE(report.value("lines").toInt(), 112);
+    QVERIFY(report.value("texts").isNull());
+    QVERIFY(report.value("languageNames").isNull());
+    QVERIFY(report.value("memo").isNull());
+    QVERIFY(report.value("flag").isNull());
+    QVERIFY(report.value("warnings").isArray());
+
+    const Run shortRun = runChecker({QStringLiteral("--json"), write(QStringLiteral("short.lng"), languageFile({}, 111))});
+    const QJsonObject shortReport = QJsonDocument::fromJson(shortRun.output).object();
+    QCOMPARE(shortReport.value("lines").toInt(), 111);
+    QVERIFY(shortReport.value("reason").toString().contains(QLatin1String("111 lines")));
+}
+
+void TestVoltariaLng::warnings_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("warning");
+
+    const QByteArray seventy(70, 'x');
+    QTest::newRow("interface text cut to 59") << 90 << seventy << QStringLiteral("msgCannotLoad: the text is cut to 59");
+    QTest::newRow("name cut to 60") << 108 << seventy << QStringLiteral("in Italian: the text is cut to 60");
+    QTest::newRow("own name cut to 59") << 111 << seventy
+                                        << QStringLiteral("in the language itself: the text is cut to 59");
+    QTest::newRow("interface line without prefix") << 100 << QByteArray("abc")
+                                                   << QStringLiteral("titleUpper: shorter than 4");
+    QTest::newRow("memo line without prefix") << 10 << QByteArray("ab") << QStringLiteral("memo line 10: shorter than 3");
+    QTest::newRow("empty name line") << 109 << QByteArray() << QStringLiteral("in French: shorter than 3");
+}
+
+void TestVoltariaLng::warnings()
+{
+    QFETCH(int, line);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, warning);
+
+    const Run run = runChecker({QStringLiteral("--json"),
+                                write(QStringLiteral("warn.lng"), languageFile({{line, content}}))});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray warnings = QJsonDocument::fromJson(run.output).object().value("warnings").toArray();
+    QCOMPARE(warnings.size(), 1);
+    const QString text = warnings.at(0).toString();
+    QVERIFY2(text.startsWith(QStringLiteral("line %1 (editor line %2)").arg(line).arg(line + 1)), qPrintable(text));
+    QVERIFY2(text.contains(warning), qPrintable(text));
+}
+
+void TestVoltariaLng::plainReport()
+{
+    const Run run = runChecker({write(QStringLiteral("plain.lng"), languageFile({{87, "87  a\x1b[31m"}}))});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.output.contains("accepted (112 lines)"));
+    QVERIFY(run.output.contains("  hintHelp: \"a\\x1B[31m\""));
+    QVERIFY(!run.output.contains('\x1b'));
+}
+
+QTEST_GUILESS_MAIN(TestVoltariaLng)
+#include "tst_voltarialng.moc"
