@@ -44,6 +44,20 @@ std::vector<Pointer> pointersNearTheWire()
     return pointers;
 }
 
+// The pointer circling the dipole's positive charge just outside its
+// 6-pixel guard, where the arrows run tens of thousands of pixels off screen.
+std::vector<Pointer> pointersNearACharge()
+{
+    std::vector<Pointer> pointers;
+    const int chargeX = clientWidth / 2 - 210;
+    const int chargeY = clientHeight / 2;
+    for (int dy = -10; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx)
+            if (dx * dx + dy * dy > 36)
+                pointers.push_back({chargeX + dx, chargeY + dy});
+    return pointers;
+}
+
 void runMoves(benchmark::State &state, const std::vector<Pointer> &pointers)
 {
     const int configuration = int(state.range(0));
@@ -67,6 +81,11 @@ void probeNearTheWire(benchmark::State &state)
     runMoves(state, pointersNearTheWire());
 }
 
+void probeNearACharge(benchmark::State &state)
+{
+    runMoves(state, pointersNearACharge());
+}
+
 } // namespace
 
 BENCHMARK(probeScattered)
@@ -75,6 +94,11 @@ BENCHMARK(probeScattered)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(probeNearTheWire)
     ->ArgsProduct({{5}, {0, 1}})
+    ->ArgNames({"configuration", "components"})
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(probeNearACharge)
+    ->ArgsProduct({{2}, {0, 1}})
     ->ArgNames({"configuration", "components"})
     ->Unit(benchmark::kMicrosecond);
 
