@@ -43,13 +43,16 @@ public:
 
     void moveTo(std::int64_t x, std::int64_t y);
     // A line from the pen position to (x, y) without the pixel at (x, y);
-    // the pen position becomes (x, y).
+    // the pen position becomes (x, y). One pixel per step along the longer
+    // axis, the nearest along the shorter one; a tie stays on the start's side.
     void lineTo(std::int64_t x, std::int64_t y);
-    // Filled with the brush, outlined with the pen.
+    // Every pixel whose centre lies in the closed triangle in the brush, then
+    // the three sides as lines in the pen.
     void polygon(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                  std::int64_t x3, std::int64_t y3);
     // An ellipse inscribed in the rectangle (left, top)-(right, bottom), the
-    // right and bottom edges excluded: filled with the brush, outlined with the pen.
+    // right and bottom edges excluded: the pixels whose centres lie inside,
+    // those with a neighbour outside in the pen, the others in the brush.
     void ellipse(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
     // Copies `source` onto this picture at (0, 0), clipped to both sizes.

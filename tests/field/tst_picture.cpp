@@ -202,6 +202,12 @@ void TestPicture::clippedLine_data()
     QTest::newRow("pinned ends at 2^40") << -farAway << std::int64_t(7) << farAway << std::int64_t(11);
     QTest::newRow("from inside to a point pinned at 2^40")
         << std::int64_t(5) << std::int64_t(5) << farAway << farAway - 3;
+    QTest::newRow("to a traced point at 1e30") << std::int64_t(12) << std::int64_t(9)
+                                               << roundToPixel(1e30L) << roundToPixel(-1e30L);
+    QTest::newRow("to infinity") << std::int64_t(3) << std::int64_t(20)
+                                 << roundToPixel(INFINITY) << std::int64_t(25);
+    QTest::newRow("from a NaN") << roundToPixel(NAN) << roundToPixel(NAN) << std::int64_t(30)
+                                << std::int64_t(28);
     QTest::newRow("nowhere near the picture") << std::int64_t(-5000) << std::int64_t(100)
                                               << std::int64_t(5000) << std::int64_t(101);
     QTest::newRow("passing a corner") << std::int64_t(-10) << std::int64_t(8) << std::int64_t(10)
