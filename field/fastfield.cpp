@@ -3,6 +3,7 @@
 #include "field/numbers.h"
 
 #include <emmintrin.h>
+#include <utility>
 
 // Why the checks below are enough: the extended evaluation stores
 // float(value) where value, before the last rounding, lies within a few units
@@ -39,9 +40,21 @@ inline Lanes splat(double v)
     return _mm_set1_pd(v);
 }
 
+template <double V>
+inline Lanes constant()
+{
+    return _mm_set1_pd(V);
+}
+
+template <int I>
+inline Lanes coefficient()
+{
+    return constant<arctanCoefficients[I]>();
+}
+
 inline Lanes absolute(Lanes v)
 {
-    return _mm_andnot_pd(_mm_set1_pd(-0.0), v);
+    return _mm_andnot_pd(constant<-0.0>(), v);
 }
 
 inline Lanes select(Lanes mask, Lanes whenSet, Lanes otherwise)
@@ -66,28 +79,27 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
     const Lanes ax = absolute(dx);
     const Lanes ay = absolute(dy);
-    const Lanes flat = _mm_cmple_pd(ay, splat(tanEighthPi) * ax);
-    const Lanes steep = _mm_andnot_pd(flat, _mm_cmple_pd(ax, splat(tanEighthPi) * ay));
+    const Lanes flat = _mm_cmple_pd(ay, constant<tanEighthPi>() * ax);
+    const Lanes steep = _mm_andnot_pd(flat, _mm_cmple_pd(ax, constant<tanEighthPi>() * ay));
     const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
     const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
-    const Lanes base = select(flat, _mm_setzero_pd(), select(steep, splat(halfPi), splat(quarterPi)));
+    const Lanes base = select(flat, _mm_setzero_pd(), select(steep, constant<halfPi>(), constant<quarterPi>()));
     const Lanes u = numerator / denominator;
     const Lanes z = u * u;
     // Estrin's scheme: the steps depend on each other, so depth counts more than operations.
-    const auto c = [](int i) { return splat(arctanCoefficients[i]); };
     const Lanes z2 = z * z;
     const Lanes z4 = z2 * z2;
     const Lanes z8 = z4 * z4;
-    const Lanes p98 = c(1) + c(0) * z;
-    const Lanes p76 = c(3) + c(2) * z;
-    const Lanes p54 = c(5) + c(4) * z;
-    const Lanes p32 = c(7) + c(6) * z;
-    const Lanes p10 = c(9) + c(8) * z;
+    const Lanes p98 = coefficient<1>() + coefficient<0>() * z;
+    const Lanes p76 = coefficient<3>() + coefficient<2>() * z;
+    const Lanes p54 = coefficient<5>() + coefficient<4>() * z;
+    const Lanes p32 = coefficient<7>() + coefficient<6>() * z;
+    const Lanes p10 = coefficient<9>() + coefficient<8>() * z;
     const Lanes p = ((p10 + p32 * z2) + (p54 + p76 * z2) * z4) + p98 * z8;
     const Lanes atanU = u + u * z * p;
-    const Lanes theta = base + _mm_xor_pd(atanU, _mm_and_pd(steep, splat(-0.0)));
+    const Lanes theta = base + _mm_xor_pd(atanU, _mm_and_pd(steep, constant<-0.0>()));
     // theta >= 0 here; give it the sign of dy / dx, zeros included.
-    return _mm_or_pd(theta, _mm_and_pd(_mm_xor_pd(dx, dy), splat(-0.0)));
+    return _mm_or_pd(theta, _mm_and_pd(_mm_xor_pd(dx, dy), constant<-0.0>()));
 }
 
 inline Lanes load(const double (&v)[2])
@@ -97,10 +109,7 @@ inline Lanes load(const double (&v)[2])
 
 inline void store(float (&out)[2], Lanes v)
 {
-    alignas(16) float f[4];
-    _mm_store_ps(f, _mm_cvtpd_ps(v));
-    out[0] = f[0];
-    out[1] = f[1];
+    _mm_storel_pi(reinterpret_cast<__m64 *>(out), _mm_cvtpd_ps(v));
 }
 
 } // namespace
@@ -110,7 +119,13 @@ double fastArctan(double dy, double dx)
     return _mm_cvtsd_f64(arctan(_mm_set1_pd(dy), _mm_set1_pd(dx)));
 }
 
-unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out)
+namespace {
+
+// Inlined into each caller, so that the evaluations of several pairs are
+// independent instruction streams the processor overlaps: one evaluation is
+// a long chain of dependent steps and leaves most execution units idle.
+[[gnu::always_inline]] inline unsigned evaluatePair(const ChargePairLanes &charges, float x, float y,
+                                                    ChargeValues &out)
 {
     const Lanes zero = _mm_setzero_pd();
     const Lanes dx = splat(x) - load(charges.x);
@@ -120,21 +135,21 @@ unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, Ch
     Lanes proven = _mm_cmpneq_pd(dx, zero);
 
     const Lanes theta = arctan(dy, dx);
-    const Lanes thetaError = absolute(theta) * splat(fastArctanRelativeError);
+    const Lanes thetaError = absolute(theta) * constant<fastArctanRelativeError>();
     proven = _mm_and_pd(proven, sameFloat(theta - thetaError, theta + thetaError));
     const Lanes angle = toFloat(theta);
 
     // Above the charge a full turn is subtracted from the stored angle. The
     // first difference is exact; the two roundings stay below 2^-50.
     const Lanes above = _mm_cmplt_pd(dy, zero);
-    const Lanes turned = (angle - splat(fullTurnHigh)) - splat(fullTurnLow);
-    const Lanes turnError = splat(0x1p-48);
+    const Lanes turned = (angle - constant<fullTurnHigh>()) - constant<fullTurnLow>();
+    const Lanes turnError = constant<0x1p-48>();
     proven = _mm_and_pd(proven, _mm_or_pd(_mm_andnot_pd(above, _mm_cmpeq_pd(zero, zero)),
                                           sameFloat(turned - turnError, turned + turnError)));
     const Lanes storedAngle = select(above, toFloat(turned), angle);
 
     const Lanes d2 = dx * dx + dy * dy;
-    proven = _mm_and_pd(proven, sameFloat(d2 * splat(1 - 0x1p-49), d2 * splat(1 + 0x1p-49)));
+    proven = _mm_and_pd(proven, sameFloat(d2 * constant<1 - 0x1p-49>(), d2 * constant<1 + 0x1p-49>()));
     const Lanes distSquared = toFloat(d2);
     proven = _mm_and_pd(proven, _mm_cmpneq_pd(distSquared, zero));
 
@@ -142,28 +157,28 @@ unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, Ch
     // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
     // point, so s (cos, sin) of the stored angle is that vector turned by δ.
     // This needs no sine or cosine of a large argument.
-    const Lanes delta = select(above, ((storedAngle + splat(twoPiHigh)) - theta) + splat(twoPiLow),
+    const Lanes delta = select(above, ((storedAngle + constant<twoPiHigh>()) - theta) + constant<twoPiLow>(),
                                angle - theta);
-    const Lanes deltaError = thetaError + absolute(delta) * splat(0x1p-51);
-    const Lanes inverseDistance = splat(1) / _mm_sqrt_pd(d2);
+    const Lanes deltaError = thetaError + absolute(delta) * constant<0x1p-51>();
+    const Lanes inverseDistance = constant<1.0>() / _mm_sqrt_pd(d2);
     const Lanes ux = dx * inverseDistance;
     const Lanes uy = dy * inverseDistance;
     const Lanes deltaSquared = delta * delta;
-    const Lanes cosDelta = splat(1) - splat(0.5) * deltaSquared;
-    const Lanes sinDelta = delta - delta * deltaSquared * splat(1.0 / 6);
+    const Lanes cosDelta = constant<1.0>() - constant<0.5>() * deltaSquared;
+    const Lanes sinDelta = delta - delta * deltaSquared * constant<1.0 / 6>();
     const Lanes cosTurned = ux * cosDelta - uy * sinDelta;
     const Lanes sinTurned = uy * cosDelta + ux * sinDelta;
-    const Lanes cosError = splat(0x1p-49) * (absolute(ux) + absolute(uy) * absolute(delta))
-        + absolute(uy) * deltaError + splat(0x1p-52) * absolute(cosTurned);
-    const Lanes sinError = splat(0x1p-49) * (absolute(uy) + absolute(ux) * absolute(delta))
-        + absolute(ux) * deltaError + splat(0x1p-52) * absolute(sinTurned);
+    const Lanes cosError = constant<0x1p-49>() * (absolute(ux) + absolute(uy) * absolute(delta))
+        + absolute(uy) * deltaError + constant<0x1p-52>() * absolute(cosTurned);
+    const Lanes sinError = constant<0x1p-49>() * (absolute(uy) + absolute(ux) * absolute(delta))
+        + absolute(ux) * deltaError + constant<0x1p-52>() * absolute(sinTurned);
 
     const Lanes gain = select(_mm_cmpgt_pd(dx, zero), load(charges.gainRight), load(charges.gainLeft));
     const Lanes scale = load(charges.numerator) / distSquared * gain;
     const Lanes fieldX = cosTurned * scale;
     const Lanes fieldY = sinTurned * scale;
-    const Lanes fieldXError = absolute(scale) * cosError + splat(0x1p-50) * absolute(fieldX);
-    const Lanes fieldYError = absolute(scale) * sinError + splat(0x1p-50) * absolute(fieldY);
+    const Lanes fieldXError = absolute(scale) * cosError + constant<0x1p-50>() * absolute(fieldX);
+    const Lanes fieldYError = absolute(scale) * sinError + constant<0x1p-50>() * absolute(fieldY);
     proven = _mm_and_pd(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
     proven = _mm_and_pd(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
 
@@ -172,4 +187,38 @@ unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, Ch
     store(out.fieldX, fieldX);
     store(out.fieldY, fieldY);
     return unsigned(_mm_movemask_pd(proven));
+}
+
+template <std::size_t... I>
+[[gnu::always_inline]] inline void evaluatePairs(const ChargePairLanes *const charges[], const float x[],
+                                                 const float y[], ChargeValues out[], unsigned proven[],
+                                                 std::index_sequence<I...>)
+{
+    ((proven[I] = evaluatePair(*charges[I], x[I], y[I], out[I])), ...);
+}
+
+} // namespace
+
+unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out)
+{
+    return evaluatePair(charges, x, y, out);
+}
+
+void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
+                         ChargeValues out[], unsigned proven[])
+{
+    switch (count) {
+    case 1:
+        evaluatePairs(charges, x, y, out, proven, std::make_index_sequence<1>{});
+        break;
+    case 2:
+        evaluatePairs(charges, x, y, out, proven, std::make_index_sequence<2>{});
+        break;
+    case 3:
+        evaluatePairs(charges, x, y, out, proven, std::make_index_sequence<3>{});
+        break;
+    default:
+        evaluatePairs(charges, x, y, out, proven, std::make_index_sequence<4>{});
+        break;
+    }
 }

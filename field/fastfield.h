@@ -35,3 +35,10 @@ struct ChargeValues {
 // Evaluates both charges at (x, y). Returns a mask: bit l set when lane l's
 // values are proven equal to the extended evaluation's.
 unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
+
+constexpr int maxChargePairs = 4;
+
+// Evaluates `count` (1 to maxChargePairs) pairs, each at its own point, at
+// once: independent evaluations overlap in the processor.
+void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
+                         ChargeValues out[], unsigned proven[]);

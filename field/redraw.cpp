@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -51,80 +50,153 @@ void drawWireLines(FieldView &view)
     }
 }
 
-// What one direction leaves behind: its pixels go to the picture of the
-// thread that traced it, its last slot values are kept here.
-struct DirectionResult {
-    TraceSlots slots;
-    TraceCounters counters;
-};
-
-void traceInto(Picture &picture, const TraceSetup &setup, int direction, DirectionResult &result)
+// Traces directions, taken in order from `next`, into `picture`, a few side
+// by side; `finished(i)` when direction i has ended.
+template <class Finished>
+void traceDirections(Picture &picture, const TraceSetup &setup, std::atomic<int> &next,
+                     std::array<TraceSlots, tracedDirections> &slots, Finished &&finished)
 {
-    traceDirection(setup, direction, result.slots, result.counters,
-                   [&](const TracedPoint &from, const TracedPoint &to) {
-                       drawTracedStep(picture, setup, from, to);
-                   });
+    struct Walk {
+        int direction = -1;
+        TracedPoint point;
+        int steps = 0;
+    };
+    const auto begin = [&](Walk &walk) {
+        for (walk.direction = next++; walk.direction < tracedDirections; walk.direction = next++) {
+            walk.point = startPoint(setup, walk.direction);
+            walk.steps = 0;
+            if (insideTracedRegion(setup, walk.point))
+                return;
+            finished(walk.direction);
+        }
+        walk.direction = -1;
+    };
+    std::array<Walk, directionsTogether> walks;
+    for (Walk &walk : walks)
+        begin(walk);
+    TraceCounters counters;
+    for (;;) {
+        std::array<Walk *, directionsTogether> active;
+        std::array<TracedPoint, directionsTogether> points;
+        std::array<TraceSlots *, directionsTogether> targets;
+        int count = 0;
+        for (Walk &walk : walks) {
+            if (walk.direction < 0)
+                continue;
+            active[count] = &walk;
+            points[count] = walk.point;
+            targets[count] = &slots[walk.direction];
+            ++count;
+        }
+        if (count == 0)
+            return;
+        std::array<bool, directionsTogether> moved;
+        traceSteps(setup, count, points.data(), targets.data(), moved.data(), counters);
+        for (int c = 0; c < count; ++c) {
+            Walk &walk = *active[c];
+            if (moved[c]) {
+                drawTracedStep(picture, setup, walk.point, points[c]);
+                walk.point = points[c];
+                ++walk.steps;
+                if (insideTracedRegion(setup, walk.point) && walk.steps < maxTraceSteps)
+                    continue;
+            }
+            finished(walk.direction);
+            begin(walk);
+        }
+    }
 }
 
-// Every line is grey, so the pictures of the helper threads merge by colour.
-void mergeLines(Picture &background, const Picture &lines)
+// Every line is grey, so the pictures of the helper threads merge by colour;
+// the layer is left black again for the next redraw.
+void mergeLines(Picture &background, Picture &layer)
 {
-    const std::size_t count = std::size_t(lines.width()) * std::size_t(lines.height());
-    const std::uint32_t *source = lines.bits();
-    std::uint32_t *target = background.bits();
-    for (std::size_t i = 0; i < count; ++i)
-        target[i] = source[i] != clBlack ? clGray : target[i];
+    const PixelRect touched = layer.takeTouched();
+    for (int y = std::max(touched.top, 0); y < std::min(touched.bottom, layer.height()); ++y) {
+        std::uint32_t *source = layer.bits() + std::size_t(y) * layer.width();
+        std::uint32_t *target = background.bits() + std::size_t(y) * background.width();
+        for (int x = std::max(touched.left, 0); x < std::min(touched.right, layer.width()); ++x) {
+            target[x] = source[x] != clBlack ? clGray : target[x];
+            source[x] = clBlack;
+        }
+    }
+}
+
+// The helper threads' own pictures, kept from one redraw to the next: a new
+// picture of this size costs more in fresh memory pages than the merge.
+std::vector<Picture> &lineLayers(int count, int width, int height)
+{
+    thread_local std::vector<Picture> layers;
+    layers.resize(std::size_t(count));
+    for (Picture &layer : layers) {
+        if (layer.width() != width || layer.height() != height) {
+            layer.resize(width, height);
+            layer.fill(clBlack);
+        }
+        layer.takeTouched();
+        layer.pen = clGray;
+    }
+    return layers;
 }
 
 // The directions are independent; helper threads trace them while this
 // thread reports each finished one, in order, to the progress bar.
 void traceAllDirections(FieldView &view, const TraceSetup &setup, const RedrawProgress &progress,
-                        std::array<DirectionResult, tracedDirections> &results)
+                        std::array<TraceSlots, tracedDirections> &slots)
 {
-    const auto report = [&](int direction) {
-        if (progress.setPosition)
-            progress.setPosition(progressStep * direction);
+    std::array<bool, tracedDirections> done{};
+    int reported = 0;
+    // The directions before the first unfinished one, not yet reported.
+    const auto finishedInOrder = [&] {
+        int last = reported;
+        while (last < tracedDirections && done[last])
+            ++last;
+        return last;
     };
+    const auto reportUpTo = [&](int last) {
+        for (; reported < last; ++reported) {
+            if (progress.setPosition)
+                progress.setPosition(progressStep * reported);
+        }
+    };
+    std::atomic<int> next{0};
     const unsigned threadCount = std::min<unsigned>(std::thread::hardware_concurrency(), tracedDirections);
     if (threadCount < 2) {
-        for (int i = 0; i < tracedDirections; ++i) {
-            traceInto(view.background, setup, i, results[i]);
-            report(i);
-        }
+        traceDirections(view.background, setup, next, slots, [&](int direction) {
+            done[direction] = true;
+            reportUpTo(finishedInOrder());
+        });
         return;
     }
 
-    std::vector<std::unique_ptr<Picture>> pictures;
-    for (unsigned t = 0; t < threadCount; ++t) {
-        pictures.push_back(std::make_unique<Picture>(view.viewWidth, view.viewHeight, clBlack));
-        pictures.back()->pen = clGray;
-    }
-    std::atomic<int> nextDirection{0};
+    // The first thread draws straight into the background, which nothing
+    // else touches until the threads are done.
+    std::vector<Picture> &layers = lineLayers(int(threadCount) - 1, view.viewWidth, view.viewHeight);
     std::mutex mutex;
     std::condition_variable finished;
-    std::array<bool, tracedDirections> done{};
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < threadCount; ++t) {
         threads.emplace_back([&, t] {
-            for (int i = nextDirection++; i < tracedDirections; i = nextDirection++) {
-                traceInto(*pictures[t], setup, i, results[i]);
+            traceDirections(t == 0 ? view.background : layers[t - 1], setup, next, slots, [&](int direction) {
                 const std::lock_guard lock(mutex);
-                done[i] = true;
+                done[direction] = true;
                 finished.notify_one();
-            }
+            });
         });
     }
-    for (int i = 0; i < tracedDirections; ++i) {
+    while (reported < tracedDirections) {
+        int last = 0;
         {
             std::unique_lock lock(mutex);
-            finished.wait(lock, [&] { return done[i]; });
+            finished.wait(lock, [&] { return done[reported]; });
+            last = finishedInOrder();
         }
-        report(i);
+        reportUpTo(last);
     }
     for (std::thread &thread : threads)
         thread.join();
-    for (const auto &picture : pictures)
-        mergeLines(view.background, *picture);
+    for (Picture &layer : layers)
+        mergeLines(view.background, layer);
 }
 
 void storeSlots(FieldView &view, const TraceSlots &slots)
@@ -151,11 +223,11 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
         progress.show();
     if (progress.setPosition)
         progress.setPosition(0);
-    std::array<DirectionResult, tracedDirections> results;
-    traceAllDirections(view, setup, progress, results);
+    std::array<TraceSlots, tracedDirections> slots;
+    traceAllDirections(view, setup, progress, slots);
     // The slots hold what the last step that wrote each of them left there.
-    for (const DirectionResult &result : results)
-        storeSlots(view, result.slots);
+    for (const TraceSlots &direction : slots)
+        storeSlots(view, direction);
     if (configuration == Quadrupole) {
         // Between the negative charges and the centre the field is vertical;
         // drawn after every direction, always the same pixels.

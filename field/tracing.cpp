@@ -64,11 +64,6 @@ TracedPoint startPoint(const TraceSetup &setup, int direction)
     return point;
 }
 
-bool insideTracedRegion(const TraceSetup &setup, const TracedPoint &point)
-{
-    return point.x >= 0 && point.x <= setup.xLimit && point.y >= 0 && point.y <= setup.yLimit;
-}
-
 bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, TraceSlots &slots)
 {
     const TracedCharge &charge = setup.charges[k];
@@ -91,26 +86,28 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
     return true;
 }
 
-bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, TraceCounters &counters)
+namespace {
+
+// Stores the proven values of a step's charges, redoes the others in
+// extended precision and moves the point.
+bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, const ChargeValues values[],
+                const unsigned proven[], TraceCounters &counters)
 {
     ++counters.steps;
     counters.chargeEvaluations += std::uint64_t(setup.chargeCount);
-    for (int pair = 0; pair < setup.chargeCount / 2; ++pair) {
-        ChargeValues values;
-        const unsigned proven = evaluateChargePair(setup.pairs[pair], point.x, point.y, values);
-        for (int lane = 0; lane < 2; ++lane) {
-            const int k = 2 * pair + lane;
-            if (proven & (1u << lane)) {
-                slots.fieldAngle[k] = values.angle[lane];
-                slots.distSquared[k] = values.distSquared[lane];
-                slots.fieldX[k] = values.fieldX[lane];
-                slots.fieldY[k] = values.fieldY[lane];
-                slots.written |= std::uint8_t(0x11u << k);
-            } else {
-                ++counters.fallbacks;
-                if (!evaluateChargeExtended(setup, k, point.x, point.y, slots))
-                    return false;
-            }
+    for (int k = 0; k < setup.chargeCount; ++k) {
+        const int lane = k % 2;
+        if (proven[k / 2] & (1u << lane)) {
+            const ChargeValues &v = values[k / 2];
+            slots.fieldAngle[k] = v.angle[lane];
+            slots.distSquared[k] = v.distSquared[lane];
+            slots.fieldX[k] = v.fieldX[lane];
+            slots.fieldY[k] = v.fieldY[lane];
+            slots.written |= std::uint8_t(0x11u << k);
+        } else {
+            ++counters.fallbacks;
+            if (!evaluateChargeExtended(setup, k, point.x, point.y, slots))
+                return false;
         }
     }
     long double x = point.x;
@@ -129,6 +126,37 @@ bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, T
     if (setup.quadrupole)
         point.ym = float(ym);
     return true;
+}
+
+} // namespace
+
+void traceSteps(const TraceSetup &setup, int count, TracedPoint points[], TraceSlots *const slots[], bool moved[],
+                TraceCounters &counters)
+{
+    const int pairs = setup.chargeCount / 2;
+    const ChargePairLanes *lanes[maxChargePairs];
+    float x[maxChargePairs];
+    float y[maxChargePairs];
+    ChargeValues values[maxChargePairs];
+    unsigned proven[maxChargePairs];
+    for (int d = 0; d < count; ++d) {
+        for (int pair = 0; pair < pairs; ++pair) {
+            lanes[d * pairs + pair] = &setup.pairs[pair];
+            x[d * pairs + pair] = points[d].x;
+            y[d * pairs + pair] = points[d].y;
+        }
+    }
+    evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
+    for (int d = 0; d < count; ++d)
+        moved[d] = finishStep(setup, points[d], *slots[d], values + d * pairs, proven + d * pairs, counters);
+}
+
+bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, TraceCounters &counters)
+{
+    TraceSlots *const target[] = {&slots};
+    bool moved = false;
+    traceSteps(setup, 1, &point, target, &moved, counters);
+    return moved;
 }
 
 namespace {

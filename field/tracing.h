@@ -65,7 +65,11 @@ struct TracedPoint {
 };
 
 TracedPoint startPoint(const TraceSetup &setup, int direction);
-bool insideTracedRegion(const TraceSetup &setup, const TracedPoint &point);
+
+inline bool insideTracedRegion(const TraceSetup &setup, const TracedPoint &point)
+{
+    return point.x >= 0 && point.x <= setup.xLimit && point.y >= 0 && point.y <= setup.yLimit;
+}
 
 // Slots 0-3 of fieldX, fieldY, distSquared and fieldAngle as the steps of a
 // direction leave them, with a record of which values were written at all.
@@ -98,6 +102,15 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
 // which ends the direction.
 bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots,
                TraceCounters &counters);
+
+// Directions traced side by side on one thread: their steps are
+// independent, so the processor overlaps them.
+constexpr int directionsTogether = 2;
+
+// One step of each of `count` (1 to directionsTogether) directions, as
+// traceStep does for one: moved[d] is its result for points[d].
+void traceSteps(const TraceSetup &setup, int count, TracedPoint points[], TraceSlots *const slots[], bool moved[],
+                TraceCounters &counters);
 
 // Draws the step from `from` to `to` and its mirror images (end pixels left
 // out); steps that round to a single pixel draw nothing and are skipped.
