@@ -1,0 +1,78 @@
+// libFuzzer target: any bytes given to the language-file reader get a
+// verdict, and an accepted file is stored within the cells' capacity.
+
+#include "lang/cp1252.h"
+#include "lang/languagefile.h"
+#include "lang/languages.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// Lines counted another way: every CR LF, LF or CR ends one, and bytes after
+// the last break make one more.
+std::size_t referenceLineCount(std::string_view bytes)
+{
+    std::size_t count = 0;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            ++count;
+            open = false;
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            open = true;
+        }
+    }
+    return count + (open ? 1 : 0);
+}
+
+std::string_view from(std::string_view line, std::size_t start, std::size_t length)
+{
+    return line.size() > start ? line.substr(start, length) : std::string_view{};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const ParsedLanguageFile parsed = parseLanguageFile(bytes);
+
+    const std::size_t expectedCount = std::min<std::size_t>(referenceLineCount(bytes), 113);
+    check(parsed.lineCount == expectedCount);
+    check(parsed.lines.size() == std::min<std::size_t>(expectedCount, 112));
+    for (const std::string &line : parsed.lines)
+        check(line.find_first_of("\r\n") == std::string::npos);
+    check(parsed.accepted == parsed.reason.empty());
+    check(parsed.accepted
+          == (parsed.lineCount == 112 && parsed.lines[82].size() >= 5 && parsed.lines[82][4] == 'm'));
+
+    Languages languages;
+    if (!parsed.accepted)
+        return 0;
+    storeLanguageLines(languages, parsed.lines);
+    check(languages.languageAdded && languages.languageLines == parsed.lines);
+    for (int entry = 0; entry < uiEntryCount; ++entry) {
+        const std::string &text = languages.uiStrings.get(UiEntry(entry), 3);
+        check(text.size() <= 59);
+        const std::size_t line = entry < 25 ? 83 + std::size_t(entry) : 111;
+        check(text == from(parsed.lines[line], 4, 59));
+        check(!windows1252ToUtf8(text).empty() || text.empty());
+    }
+    for (int column = 0; column < 3; ++column)
+        check(languages.uiStrings.get(UiEntry::nameLoadedLanguage, column)
+              == from(parsed.lines[108 + std::size_t(column)], 3, 60));
+    return 0;
+}
