@@ -1,3 +1,4 @@
+#include "app/fieldviewwidget.h"
 #include "app/programwindows.h"
 
 #include <QComboBox>
@@ -29,6 +30,10 @@ private slots:
     void redrawFollowsConfiguration_data();
     void redrawFollowsConfiguration();
     void pictureCoversClientArea();
+    void pointerShowsReadouts_data();
+    void pointerShowsReadouts();
+    void releaseLeavesMarkUntilCleared();
+    void closingSecondaryWindowRedraws();
 };
 
 void MainWindowTest::startsInEnglishWithFirstConfiguration()
@@ -164,6 +169,81 @@ void MainWindowTest::pictureCoversClientArea()
     QTRY_COMPARE(fmain.fieldView.viewWidth, fmain.width());
     QCOMPARE(fmain.fieldView.viewHeight, fmain.height());
     QCOMPARE(fmain.fieldView.background.width(), fmain.width());
+}
+
+void MainWindowTest::pointerShowsReadouts_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QPoint>("fromCentre");
+    QTest::addColumn<QStringList>("captions"); // Panel1 .. Panel5
+
+    QTest::newRow("positive charge, distance 50") << 0 << QPoint(30, 40)
+                                                  << QStringList{"r = 1.6", "E = 40.0", "V = 200.0", "", ""};
+    QTest::newRow("negative charge, distance 100") << 1 << QPoint(0, 100)
+                                                   << QStringList{"r = 3.2", "E = 10.0", "V = -100.0", "", ""};
+    QTest::newRow("dipole centre") << 2 << QPoint(0, 0)
+                                   << QStringList{"", "E = 136.1", "V = 0.0", "E = 68.0", "E = 68.0"};
+    QTest::newRow("wire, 100 below") << 5 << QPoint(0, 100) << QStringList{"r = 100", "E = 66.4", "", "", ""};
+}
+
+void MainWindowTest::pointerShowsReadouts()
+{
+    QFETCH(int, configuration);
+    QFETCH(QPoint, fromCentre);
+    QFETCH(QStringList, captions);
+
+    Tfmain fmain;
+    fmain.resize(900, 640);
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    fmain.cariche->setCurrentIndex(configuration);
+    fmain.FormActivate();
+
+    const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
+    QTest::mouseMove(fmain.drawingArea, centre + fromCentre);
+    const QList<QLabel *> panels{fmain.Panel1, fmain.Panel2, fmain.Panel3, fmain.Panel4, fmain.Panel5};
+    for (int i = 0; i < panels.size(); ++i)
+        QCOMPARE(panels[i]->text(), captions[i]);
+}
+
+void MainWindowTest::releaseLeavesMarkUntilCleared()
+{
+    Tfmain fmain;
+    fmain.resize(900, 640);
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
+    const QPoint at = centre + QPoint(30, 40);
+    const QPoint tipPixel = at + QPoint(23, 31);
+
+    QTest::mouseMove(fmain.drawingArea, centre + QPoint(-200, 0));
+    const QString before = fmain.Panel2->text();
+    QTest::mouseRelease(fmain.drawingArea, Qt::RightButton, Qt::ShiftModifier, at);
+    QCOMPARE(fmain.fieldView.background.pixel(tipPixel.x(), tipPixel.y()), clYellow);
+    QCOMPARE(fmain.Panel2->text(), before);
+
+    fmain.pulisce->click();
+    QCOMPARE(fmain.fieldView.background.pixel(tipPixel.x(), tipPixel.y()), clBlack);
+}
+
+void MainWindowTest::closingSecondaryWindowRedraws()
+{
+    Tfmain fmain;
+    fmain.resize(900, 640);
+    int shown = 0;
+    fmain.runModal = [&](QDialog &) { return ++shown; };
+    fmain.FormActivate();
+    const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
+    for (const auto &open : {&Tfmain::aiutoClick, &Tfmain::infoClick}) {
+        fmain.FormActivate();
+        fmain.FormMouseUp(centre.x() + 30, centre.y() + 40);
+        QCOMPARE(fmain.fieldView.background.pixel(centre.x() + 53, centre.y() + 71), clYellow);
+        (fmain.*open)();
+        QCOMPARE(fmain.fieldView.background.pixel(centre.x() + 53, centre.y() + 71), clBlack);
+    }
+    QCOMPARE(shown, 2);
+    // The about box gives the main window its caption with the leading blank.
+    QCOMPARE(fmain.windowTitle(), QStringLiteral(" Voltaria"));
 }
 
 QTEST_MAIN(MainWindowTest)
