@@ -2,6 +2,7 @@
 #include "windows/avviso.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -112,6 +113,8 @@ private slots:
     void cleanup();
     void startUp_data();
     void startUp();
+    void shippedTranslationAtStartUp_data();
+    void shippedTranslationAtStartUp();
     void acceptedFileBecomesCurrent();
     void secondFileReplacesTheFirst();
     void rejectedFileAfterALoadedOne();
@@ -202,6 +205,37 @@ void TestMainWindowLanguage::startUp()
         QCOMPARE(iconColour(fmain.bandera->icon()),
                  iconColour(fmain.ImageList2.icon(ImageList::italianFlag + language)));
     }
+}
+
+void TestMainWindowLanguage::shippedTranslationAtStartUp_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("ownName");
+    QTest::addColumn<QString>("firstConfiguration");
+    QTest::newRow("Spanish") << QByteArray("es_AR.UTF-8") << QStringLiteral(u" Español")
+                             << QStringLiteral("carga positiva");
+    QTest::newRow("Portuguese") << QByteArray("pt_BR.UTF-8") << QStringLiteral(u" Português")
+                                << QStringLiteral("carga positiva");
+    QTest::newRow("German") << QByteArray("de_CH.UTF-8") << QStringLiteral(" Deutsch")
+                            << QStringLiteral("positive Ladung");
+}
+
+void TestMainWindowLanguage::shippedTranslationAtStartUp()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, ownName);
+    QFETCH(QString, firstConfiguration);
+
+    // The build puts the translations beside the programs, this test's too.
+    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    qputenv("LC_ALL", locale);
+    Tfmain fmain;
+    QCOMPARE(int(fmain.languages.languageIndex), 3);
+    QCOMPARE(fmain.tipolingua->itemText(3), ownName);
+    QCOMPARE(fmain.cariche->itemText(0), firstConfiguration);
+    QCOMPARE(fmain.windowTitle(), QStringLiteral("Voltaria"));
+    QCOMPARE(fmain.flagImageIndex, 12);
+    QVERIFY(!fmain.bandera->icon().isNull());
 }
 
 void TestMainWindowLanguage::acceptedFileBecomesCurrent()
