@@ -1,44 +1,14 @@
 #include "field/fastfield.h"
 
-#include "field/numbers.h"
-
 #include <emmintrin.h>
 #include <utility>
 
-// Why the checks below are enough: the extended evaluation stores
-// float(value) where value, before the last rounding, lies within a few units
-// in the 64th bit of the exact result. Each double below comes with a bound
-// that covers its own rounding errors and those of the extended evaluation;
-// when both ends of value ± bound round to the same float, so does the
-// extended value, since rounding is monotonic. The bounds are generous
-// (several times the worst case) so that no analysis of the last bit matters.
+// The baseline build of the kernel: SSE2, which every x86-64 has, one pair
+// of charges per vector.
 
 namespace {
 
 using Lanes = __m128d;
-
-constexpr double tanEighthPi = 0.41421356237309503;
-constexpr double halfPi = 1.5707963267948966;
-constexpr double quarterPi = 0.7853981633974483;
-// The true 2π as high and low parts: the period of sine and cosine.
-constexpr double twoPiHigh = 0x1.921fb54442d18p+2;
-constexpr double twoPiLow = 0x1.1a62633145c07p-52;
-// The full turn the extended evaluation subtracts, split the same way.
-constexpr double fullTurnHigh = double(fullTurn);
-constexpr double fullTurnLow = double(fullTurn - static_cast<long double>(fullTurnHigh));
-
-// atan(u) = u + u z P(z) with z = u², for |u| <= tan(π/8): a Chebyshev fit
-// of P on [0, tan²(π/8)], relative error of atan below 2e-16. Highest first.
-constexpr double arctanCoefficients[] = {
-    0x1.74bea059cee82p-6,  -0x1.6f4657797fec4p-5, 0x1.d5eb9ad0804d0p-5, -0x1.105e40d85ead1p-4,
-    0x1.3b068efc532d3p-4,  -0x1.745c7f8421f5cp-4, 0x1.c71c6dd1ca28cp-4, -0x1.2492491dd4b29p-3,
-    0x1.9999999990a9fp-3,  -0x1.5555555555546p-2,
-};
-
-inline Lanes splat(double v)
-{
-    return _mm_set1_pd(v);
-}
 
 template <double V>
 inline Lanes constant()
@@ -46,20 +16,50 @@ inline Lanes constant()
     return _mm_set1_pd(V);
 }
 
-template <int I>
-inline Lanes coefficient()
+inline Lanes bitAnd(Lanes a, Lanes b)
 {
-    return constant<arctanCoefficients[I]>();
+    return _mm_and_pd(a, b);
 }
 
-inline Lanes absolute(Lanes v)
+inline Lanes bitOr(Lanes a, Lanes b)
 {
-    return _mm_andnot_pd(constant<-0.0>(), v);
+    return _mm_or_pd(a, b);
 }
 
-inline Lanes select(Lanes mask, Lanes whenSet, Lanes otherwise)
+inline Lanes bitXor(Lanes a, Lanes b)
 {
-    return _mm_or_pd(_mm_and_pd(mask, whenSet), _mm_andnot_pd(mask, otherwise));
+    return _mm_xor_pd(a, b);
+}
+
+// ~a & b
+inline Lanes bitAndNot(Lanes a, Lanes b)
+{
+    return _mm_andnot_pd(a, b);
+}
+
+inline Lanes equal(Lanes a, Lanes b)
+{
+    return _mm_cmpeq_pd(a, b);
+}
+
+inline Lanes notEqual(Lanes a, Lanes b)
+{
+    return _mm_cmpneq_pd(a, b);
+}
+
+inline Lanes less(Lanes a, Lanes b)
+{
+    return _mm_cmplt_pd(a, b);
+}
+
+inline Lanes lessEqual(Lanes a, Lanes b)
+{
+    return _mm_cmple_pd(a, b);
+}
+
+inline Lanes greater(Lanes a, Lanes b)
+{
+    return _mm_cmpgt_pd(a, b);
 }
 
 inline Lanes toFloat(Lanes v)
@@ -67,59 +67,21 @@ inline Lanes toFloat(Lanes v)
     return _mm_cvtps_pd(_mm_cvtpd_ps(v));
 }
 
-// The lanes where every value between lo and hi rounds to the same float.
-inline Lanes sameFloat(Lanes lo, Lanes hi)
+inline Lanes squareRoot(Lanes v)
 {
-    return _mm_cmpeq_pd(toFloat(lo), toFloat(hi));
+    return _mm_sqrt_pd(v);
 }
 
-inline Lanes arctan(Lanes dy, Lanes dx)
-{
-    // Octants: |dy/dx| up to tan(π/8) directly, beyond tan(3π/8) as π/2
-    // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
-    const Lanes ax = absolute(dx);
-    const Lanes ay = absolute(dy);
-    const Lanes flat = _mm_cmple_pd(ay, constant<tanEighthPi>() * ax);
-    const Lanes steep = _mm_andnot_pd(flat, _mm_cmple_pd(ax, constant<tanEighthPi>() * ay));
-    const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
-    const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
-    const Lanes base = select(flat, _mm_setzero_pd(), select(steep, constant<halfPi>(), constant<quarterPi>()));
-    const Lanes u = numerator / denominator;
-    const Lanes z = u * u;
-    // Estrin's scheme: the steps depend on each other, so depth counts more than operations.
-    const Lanes z2 = z * z;
-    const Lanes z4 = z2 * z2;
-    const Lanes z8 = z4 * z4;
-    const Lanes p98 = coefficient<1>() + coefficient<0>() * z;
-    const Lanes p76 = coefficient<3>() + coefficient<2>() * z;
-    const Lanes p54 = coefficient<5>() + coefficient<4>() * z;
-    const Lanes p32 = coefficient<7>() + coefficient<6>() * z;
-    const Lanes p10 = coefficient<9>() + coefficient<8>() * z;
-    const Lanes p = ((p10 + p32 * z2) + (p54 + p76 * z2) * z4) + p98 * z8;
-    const Lanes atanU = u + u * z * p;
-    const Lanes theta = base + _mm_xor_pd(atanU, _mm_and_pd(steep, constant<-0.0>()));
-    // theta >= 0 here; give it the sign of dy / dx, zeros included.
-    return _mm_or_pd(theta, _mm_and_pd(_mm_xor_pd(dx, dy), constant<-0.0>()));
-}
+} // namespace
 
-inline Lanes load(const double (&v)[2])
-{
-    return _mm_loadu_pd(v);
-}
+#include "field/fastfieldkernel.h"
+
+namespace {
 
 inline void store(float (&out)[2], Lanes v)
 {
     _mm_storel_pi(reinterpret_cast<__m64 *>(out), _mm_cvtpd_ps(v));
 }
-
-} // namespace
-
-double fastArctan(double dy, double dx)
-{
-    return _mm_cvtsd_f64(arctan(_mm_set1_pd(dy), _mm_set1_pd(dx)));
-}
-
-namespace {
 
 // Inlined into each caller, so that the evaluations of several pairs are
 // independent instruction streams the processor overlaps: one evaluation is
@@ -127,66 +89,14 @@ namespace {
 [[gnu::always_inline]] inline unsigned evaluatePair(const ChargePairLanes &charges, float x, float y,
                                                     ChargeValues &out)
 {
-    const Lanes zero = _mm_setzero_pd();
-    const Lanes dx = splat(x) - load(charges.x);
-    const Lanes dy = splat(y) - load(charges.y);
-    // Straight above or below a charge the angle is a constant: left to the
-    // extended evaluation, as it is rare.
-    Lanes proven = _mm_cmpneq_pd(dx, zero);
-
-    const Lanes theta = arctan(dy, dx);
-    const Lanes thetaError = absolute(theta) * constant<fastArctanRelativeError>();
-    proven = _mm_and_pd(proven, sameFloat(theta - thetaError, theta + thetaError));
-    const Lanes angle = toFloat(theta);
-
-    // Above the charge a full turn is subtracted from the stored angle. The
-    // first difference is exact; the two roundings stay below 2^-50.
-    const Lanes above = _mm_cmplt_pd(dy, zero);
-    const Lanes turned = (angle - constant<fullTurnHigh>()) - constant<fullTurnLow>();
-    const Lanes turnError = constant<0x1p-48>();
-    proven = _mm_and_pd(proven, _mm_or_pd(_mm_andnot_pd(above, _mm_cmpeq_pd(zero, zero)),
-                                          sameFloat(turned - turnError, turned + turnError)));
-    const Lanes storedAngle = select(above, toFloat(turned), angle);
-
-    const Lanes d2 = dx * dx + dy * dy;
-    proven = _mm_and_pd(proven, sameFloat(d2 * constant<1 - 0x1p-49>(), d2 * constant<1 + 0x1p-49>()));
-    const Lanes distSquared = toFloat(d2);
-    proven = _mm_and_pd(proven, _mm_cmpneq_pd(distSquared, zero));
-
-    // The stored angle is θ + δ with δ below a float's rounding (plus the
-    // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
-    // point, so s (cos, sin) of the stored angle is that vector turned by δ.
-    // This needs no sine or cosine of a large argument.
-    const Lanes delta = select(above, ((storedAngle + constant<twoPiHigh>()) - theta) + constant<twoPiLow>(),
-                               angle - theta);
-    const Lanes deltaError = thetaError + absolute(delta) * constant<0x1p-51>();
-    const Lanes inverseDistance = constant<1.0>() / _mm_sqrt_pd(d2);
-    const Lanes ux = dx * inverseDistance;
-    const Lanes uy = dy * inverseDistance;
-    const Lanes deltaSquared = delta * delta;
-    const Lanes cosDelta = constant<1.0>() - constant<0.5>() * deltaSquared;
-    const Lanes sinDelta = delta - delta * deltaSquared * constant<1.0 / 6>();
-    const Lanes cosTurned = ux * cosDelta - uy * sinDelta;
-    const Lanes sinTurned = uy * cosDelta + ux * sinDelta;
-    const Lanes cosError = constant<0x1p-49>() * (absolute(ux) + absolute(uy) * absolute(delta))
-        + absolute(uy) * deltaError + constant<0x1p-52>() * absolute(cosTurned);
-    const Lanes sinError = constant<0x1p-49>() * (absolute(uy) + absolute(ux) * absolute(delta))
-        + absolute(ux) * deltaError + constant<0x1p-52>() * absolute(sinTurned);
-
-    const Lanes gain = select(_mm_cmpgt_pd(dx, zero), load(charges.gainRight), load(charges.gainLeft));
-    const Lanes scale = load(charges.numerator) / distSquared * gain;
-    const Lanes fieldX = cosTurned * scale;
-    const Lanes fieldY = sinTurned * scale;
-    const Lanes fieldXError = absolute(scale) * cosError + constant<0x1p-50>() * absolute(fieldX);
-    const Lanes fieldYError = absolute(scale) * sinError + constant<0x1p-50>() * absolute(fieldY);
-    proven = _mm_and_pd(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
-    proven = _mm_and_pd(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
-
-    store(out.angle, storedAngle);
-    store(out.distSquared, distSquared);
-    store(out.fieldX, fieldX);
-    store(out.fieldY, fieldY);
-    return unsigned(_mm_movemask_pd(proven));
+    const ChargeLanes lanes{_mm_loadu_pd(charges.x), _mm_loadu_pd(charges.y), _mm_loadu_pd(charges.numerator),
+                            _mm_loadu_pd(charges.gainRight), _mm_loadu_pd(charges.gainLeft)};
+    const LaneValues values = evaluateLanes(lanes, _mm_set1_pd(x), _mm_set1_pd(y));
+    store(out.angle, values.angle);
+    store(out.distSquared, values.distSquared);
+    store(out.fieldX, values.fieldX);
+    store(out.fieldY, values.fieldY);
+    return unsigned(_mm_movemask_pd(values.proven));
 }
 
 template <std::size_t... I>
@@ -197,15 +107,24 @@ template <std::size_t... I>
     ((proven[I] = evaluatePair(*charges[I], x[I], y[I], out[I])), ...);
 }
 
+// Checked once: the wide build needs AVX in the processor and its
+// registers saved by the system.
+const bool wideVectors = __builtin_cpu_supports("avx");
+
 } // namespace
+
+double fastArctan(double dy, double dx)
+{
+    return _mm_cvtsd_f64(arctan(_mm_set1_pd(dy), _mm_set1_pd(dx)));
+}
 
 unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out)
 {
     return evaluatePair(charges, x, y, out);
 }
 
-void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
-                         ChargeValues out[], unsigned proven[])
+void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges[], const float x[],
+                                 const float y[], ChargeValues out[], unsigned proven[])
 {
     switch (count) {
     case 1:
@@ -221,4 +140,13 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
         evaluatePairs(charges, x, y, out, proven, std::make_index_sequence<4>{});
         break;
     }
+}
+
+void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
+                         ChargeValues out[], unsigned proven[])
+{
+    if (wideVectors && count > 1)
+        evaluateChargePairsWide(count, charges, x, y, out, proven);
+    else
+        evaluateChargePairsBaseline(count, charges, x, y, out, proven);
 }

@@ -39,6 +39,13 @@ unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, Ch
 constexpr int maxChargePairs = 4;
 
 // Evaluates `count` (1 to maxChargePairs) pairs, each at its own point, at
-// once: independent evaluations overlap in the processor.
+// once: independent evaluations overlap in the processor. Uses AVX where
+// the processor has it; both builds store the same values.
 void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                          ChargeValues out[], unsigned proven[]);
+// The SSE2 build, for every x86-64.
+void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges[], const float x[],
+                                 const float y[], ChargeValues out[], unsigned proven[]);
+// The AVX build; only where the processor has AVX, and for count >= 2.
+void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
+                             ChargeValues out[], unsigned proven[]);

@@ -71,14 +71,15 @@ void traceDirections(Picture &picture, const TraceSetup &setup, std::atomic<int>
         }
         walk.direction = -1;
     };
-    std::array<Walk, directionsTogether> walks;
-    for (Walk &walk : walks)
-        begin(walk);
+    std::array<Walk, maxDirectionsTogether> walks;
+    const int together = directionsTogether(setup);
+    for (int w = 0; w < together; ++w)
+        begin(walks[w]);
     TraceCounters counters;
     for (;;) {
-        std::array<Walk *, directionsTogether> active;
-        std::array<TracedPoint, directionsTogether> points;
-        std::array<TraceSlots *, directionsTogether> targets;
+        std::array<Walk *, maxDirectionsTogether> active;
+        std::array<TracedPoint, maxDirectionsTogether> points;
+        std::array<TraceSlots *, maxDirectionsTogether> targets;
         int count = 0;
         for (Walk &walk : walks) {
             if (walk.direction < 0)
@@ -90,7 +91,7 @@ void traceDirections(Picture &picture, const TraceSetup &setup, std::atomic<int>
         }
         if (count == 0)
             return;
-        std::array<bool, directionsTogether> moved;
+        std::array<bool, maxDirectionsTogether> moved;
         traceSteps(setup, count, points.data(), targets.data(), moved.data(), counters);
         for (int c = 0; c < count; ++c) {
             Walk &walk = *active[c];

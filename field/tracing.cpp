@@ -90,12 +90,13 @@ namespace {
 
 // Stores the proven values of a step's charges, redoes the others in
 // extended precision and moves the point.
+template <int Charges>
 bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, const ChargeValues values[],
                 const unsigned proven[], TraceCounters &counters)
 {
     ++counters.steps;
-    counters.chargeEvaluations += std::uint64_t(setup.chargeCount);
-    for (int k = 0; k < setup.chargeCount; ++k) {
+    counters.chargeEvaluations += Charges;
+    for (int k = 0; k < Charges; ++k) {
         const int lane = k % 2;
         if (proven[k / 2] & (1u << lane)) {
             const ChargeValues &v = values[k / 2];
@@ -114,16 +115,17 @@ bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, 
     long double y = point.y;
     long double xm = point.xm;
     long double ym = point.ym;
-    for (int k = 0; k < setup.chargeCount; ++k) {
+    for (int k = 0; k < Charges; ++k) {
         x += slots.fieldX[k];
         y += slots.fieldY[k];
         xm -= slots.fieldX[k];
-        ym -= slots.fieldY[k];
+        if (Charges == 4)
+            ym -= slots.fieldY[k];
     }
     point.x = float(x);
     point.y = float(y);
     point.xm = float(xm);
-    if (setup.quadrupole)
+    if (Charges == 4)
         point.ym = float(ym);
     return true;
 }
@@ -147,8 +149,12 @@ void traceSteps(const TraceSetup &setup, int count, TracedPoint points[], TraceS
         }
     }
     evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
-    for (int d = 0; d < count; ++d)
-        moved[d] = finishStep(setup, points[d], *slots[d], values + d * pairs, proven + d * pairs, counters);
+    for (int d = 0; d < count; ++d) {
+        const int first = d * pairs;
+        moved[d] = setup.quadrupole
+            ? finishStep<4>(setup, points[d], *slots[d], values + first, proven + first, counters)
+            : finishStep<2>(setup, points[d], *slots[d], values + first, proven + first, counters);
+    }
 }
 
 bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, TraceCounters &counters)

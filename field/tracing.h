@@ -104,8 +104,14 @@ bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots,
                TraceCounters &counters);
 
 // Directions traced side by side on one thread: their steps are
-// independent, so the processor overlaps them.
-constexpr int directionsTogether = 2;
+// independent, so the processor overlaps them. As many as make
+// maxChargePairs pairs of charges.
+constexpr int maxDirectionsTogether = maxChargePairs;
+
+inline int directionsTogether(const TraceSetup &setup)
+{
+    return maxChargePairs / (setup.chargeCount / 2);
+}
 
 // One step of each of `count` (1 to directionsTogether) directions, as
 // traceStep does for one: moved[d] is its result for points[d].

@@ -211,6 +211,7 @@ void TestFieldLines::fastStepsEqualExtended()
     const Geometry g(configuration, width, height);
     const TraceSetup setup = setupFor(g);
     const int charges = g.quadrupole() ? 4 : 2;
+    const bool wide = __builtin_cpu_supports("avx");
 
     Picture reference(width, height, clBlack);
     reference.pen = clGray;
@@ -231,11 +232,34 @@ void TestFieldLines::fastStepsEqualExtended()
             const Point before = p;
             QVERIFY(plainStep(g, p, last));
             QVERIFY(traceStep(setup, fast, fastSlots, counters));
-            for (int k = 0; k < charges; ++k) {
-                if (!sameBits(fastSlots.fieldX[k], last.fieldX[k]) || !sameBits(fastSlots.fieldY[k], last.fieldY[k])
-                    || !sameBits(fastSlots.distSquared[k], last.distSquared[k])
-                    || !sameBits(fastSlots.fieldAngle[k], last.fieldAngle[k]))
-                    QFAIL(qPrintable(QStringLiteral("direction %1 step %2 slot %3 differs").arg(i).arg(j).arg(k)));
+            // Both builds of the kernel, whatever the processor runs above.
+            for (int pair = 0; pair < charges / 2; ++pair) {
+                const ChargePairLanes *twice[] = {&setup.pairs[pair], &setup.pairs[pair]};
+                const float xs[] = {before.x, before.x};
+                const float ys[] = {before.y, before.y};
+                ChargeValues values[2];
+                unsigned proven[2];
+                const auto check = [&](const char *build) {
+                    for (int lane = 0; lane < 2; ++lane) {
+                        const int k = 2 * pair + lane;
+                        if ((proven[0] & (1u << lane))
+                            && !(sameBits(values[0].fieldX[lane], last.fieldX[k])
+                                 && sameBits(values[0].fieldY[lane], last.fieldY[k])
+                                 && sameBits(values[0].distSquared[lane], last.distSquared[k])
+                                 && sameBits(values[0].angle[lane], last.fieldAngle[k])))
+                            return QStringLiteral("%1: direction %2 step %3 slot %4 differs")
+                                .arg(QLatin1String(build)).arg(i).arg(j).arg(k);
+                    }
+                    return QString();
+                };
+                proven[0] = evaluateChargePair(setup.pairs[pair], before.x, before.y, values[0]);
+                QString fault = check("baseline");
+                if (fault.isEmpty() && wide) {
+                    evaluateChargePairsWide(2, twice, xs, ys, values, proven);
+                    fault = check("wide");
+                }
+                if (!fault.isEmpty())
+                    QFAIL(qPrintable(fault));
             }
             QVERIFY(sameBits(fast.x, p.x) && sameBits(fast.y, p.y) && sameBits(fast.xm, p.xm)
                     && sameBits(fast.ym, p.ym));

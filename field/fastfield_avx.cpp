@@ -1,0 +1,124 @@
+// The wide build of the kernel: AVX, two pairs of charges per vector. Only
+// called where the processor has AVX; everything in this file is compiled
+// for it, so it includes nothing that could be shared with other sources.
+#include <immintrin.h>
+
+#pragma GCC push_options
+#pragma GCC target("avx")
+
+namespace {
+
+using Lanes = __m256d;
+
+template <double V>
+inline Lanes constant()
+{
+    return _mm256_set1_pd(V);
+}
+
+inline Lanes bitAnd(Lanes a, Lanes b)
+{
+    return _mm256_and_pd(a, b);
+}
+
+inline Lanes bitOr(Lanes a, Lanes b)
+{
+    return _mm256_or_pd(a, b);
+}
+
+inline Lanes bitXor(Lanes a, Lanes b)
+{
+    return _mm256_xor_pd(a, b);
+}
+
+// ~a & b
+inline Lanes bitAndNot(Lanes a, Lanes b)
+{
+    return _mm256_andnot_pd(a, b);
+}
+
+inline Lanes equal(Lanes a, Lanes b)
+{
+    return _mm256_cmp_pd(a, b, _CMP_EQ_OQ);
+}
+
+inline Lanes notEqual(Lanes a, Lanes b)
+{
+    return _mm256_cmp_pd(a, b, _CMP_NEQ_UQ);
+}
+
+inline Lanes less(Lanes a, Lanes b)
+{
+    return _mm256_cmp_pd(a, b, _CMP_LT_OS);
+}
+
+inline Lanes lessEqual(Lanes a, Lanes b)
+{
+    return _mm256_cmp_pd(a, b, _CMP_LE_OS);
+}
+
+inline Lanes greater(Lanes a, Lanes b)
+{
+    return _mm256_cmp_pd(a, b, _CMP_GT_OS);
+}
+
+inline Lanes toFloat(Lanes v)
+{
+    return _mm256_cvtps_pd(_mm256_cvtpd_ps(v));
+}
+
+inline Lanes squareRoot(Lanes v)
+{
+    return _mm256_sqrt_pd(v);
+}
+
+} // namespace
+
+#include "field/fastfieldkernel.h"
+
+namespace {
+
+inline Lanes loadTwo(const double (&low)[2], const double (&high)[2])
+{
+    return _mm256_loadu2_m128d(high, low);
+}
+
+inline void storeTwo(float (&low)[2], float (&high)[2], Lanes v)
+{
+    const __m128 f = _mm256_cvtpd_ps(v);
+    _mm_storel_pi(reinterpret_cast<__m64 *>(low), f);
+    _mm_storeh_pi(reinterpret_cast<__m64 *>(high), f);
+}
+
+// Pairs a and b of the arguments, each at its own point.
+[[gnu::always_inline]] inline void evaluateTwoPairs(const ChargePairLanes &a, const ChargePairLanes &b, float xa,
+                                                    float ya, float xb, float yb, ChargeValues &outA,
+                                                    ChargeValues &outB, unsigned &provenA, unsigned &provenB)
+{
+    const ChargeLanes lanes{loadTwo(a.x, b.x), loadTwo(a.y, b.y), loadTwo(a.numerator, b.numerator),
+                            loadTwo(a.gainRight, b.gainRight), loadTwo(a.gainLeft, b.gainLeft)};
+    const LaneValues values = evaluateLanes(lanes, _mm256_setr_pd(xa, xa, xb, xb), _mm256_setr_pd(ya, ya, yb, yb));
+    storeTwo(outA.angle, outB.angle, values.angle);
+    storeTwo(outA.distSquared, outB.distSquared, values.distSquared);
+    storeTwo(outA.fieldX, outB.fieldX, values.fieldX);
+    storeTwo(outA.fieldY, outB.fieldY, values.fieldY);
+    const unsigned mask = unsigned(_mm256_movemask_pd(values.proven));
+    provenA = mask & 3u;
+    provenB = mask >> 2;
+}
+
+} // namespace
+
+void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
+                             ChargeValues out[], unsigned proven[])
+{
+    evaluateTwoPairs(*charges[0], *charges[1], x[0], y[0], x[1], y[1], out[0], out[1], proven[0], proven[1]);
+    if (count > 2) {
+        // An odd last pair goes along with itself.
+        const int last = count - 1;
+        evaluateTwoPairs(*charges[2], *charges[last], x[2], y[2], x[last], y[last], out[2], out[last], proven[2],
+                         proven[last]);
+    }
+}
+
+#pragma GCC pop_options

@@ -1,0 +1,167 @@
+#pragma once
+
+// The fast evaluation of two or four charge lanes, shared by the baseline
+// (SSE2) and the wide (AVX) build of it. The including source defines
+// `Lanes` and the helpers below for its vector type first; each source gets
+// its own copy (internal linkage), compiled for its own instruction set.
+//
+// Why the checks are enough: the extended evaluation stores float(value)
+// where value, before the last rounding, lies within a few units in the 64th
+// bit of the exact result. Each double below comes with a bound that covers
+// its own rounding errors and those of the extended evaluation; when both
+// ends of value ± bound round to the same float, so does the extended value,
+// since rounding is monotonic. The bounds are generous (several times the
+// worst case) so that no analysis of the last bit matters.
+
+#include "field/fastfield.h"
+#include "field/numbers.h"
+
+namespace {
+
+constexpr double tanEighthPi = 0.41421356237309503;
+constexpr double halfPi = 1.5707963267948966;
+constexpr double quarterPi = 0.7853981633974483;
+// The true 2π as high and low parts: the period of sine and cosine.
+constexpr double twoPiHigh = 0x1.921fb54442d18p+2;
+constexpr double twoPiLow = 0x1.1a62633145c07p-52;
+// The full turn the extended evaluation subtracts, split the same way.
+constexpr double fullTurnHigh = double(fullTurn);
+constexpr double fullTurnLow = double(fullTurn - static_cast<long double>(fullTurnHigh));
+
+// atan(u) = u + u z P(z) with z = u², for |u| <= tan(π/8): a Chebyshev fit
+// of P on [0, tan²(π/8)], relative error of atan below 2e-16. Highest first.
+constexpr double arctanCoefficients[] = {
+    0x1.74bea059cee82p-6,  -0x1.6f4657797fec4p-5, 0x1.d5eb9ad0804d0p-5, -0x1.105e40d85ead1p-4,
+    0x1.3b068efc532d3p-4,  -0x1.745c7f8421f5cp-4, 0x1.c71c6dd1ca28cp-4, -0x1.2492491dd4b29p-3,
+    0x1.9999999990a9fp-3,  -0x1.5555555555546p-2,
+};
+
+template <int I>
+inline Lanes coefficient()
+{
+    return constant<arctanCoefficients[I]>();
+}
+
+inline Lanes absolute(Lanes v)
+{
+    return bitAndNot(constant<-0.0>(), v);
+}
+
+inline Lanes select(Lanes mask, Lanes whenSet, Lanes otherwise)
+{
+    return bitOr(bitAnd(mask, whenSet), bitAndNot(mask, otherwise));
+}
+
+// The lanes where every value between lo and hi rounds to the same float.
+inline Lanes sameFloat(Lanes lo, Lanes hi)
+{
+    return equal(toFloat(lo), toFloat(hi));
+}
+
+inline Lanes arctan(Lanes dy, Lanes dx)
+{
+    // Octants: |dy/dx| up to tan(π/8) directly, beyond tan(3π/8) as π/2
+    // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
+    const Lanes ax = absolute(dx);
+    const Lanes ay = absolute(dy);
+    const Lanes flat = lessEqual(ay, constant<tanEighthPi>() * ax);
+    const Lanes steep = bitAndNot(flat, lessEqual(ax, constant<tanEighthPi>() * ay));
+    const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
+    const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
+    const Lanes base = select(flat, constant<0.0>(), select(steep, constant<halfPi>(), constant<quarterPi>()));
+    const Lanes u = numerator / denominator;
+    const Lanes z = u * u;
+    // Estrin's scheme: the steps depend on each other, so depth counts more than operations.
+    const Lanes z2 = z * z;
+    const Lanes z4 = z2 * z2;
+    const Lanes z8 = z4 * z4;
+    const Lanes p98 = coefficient<1>() + coefficient<0>() * z;
+    const Lanes p76 = coefficient<3>() + coefficient<2>() * z;
+    const Lanes p54 = coefficient<5>() + coefficient<4>() * z;
+    const Lanes p32 = coefficient<7>() + coefficient<6>() * z;
+    const Lanes p10 = coefficient<9>() + coefficient<8>() * z;
+    const Lanes p = ((p10 + p32 * z2) + (p54 + p76 * z2) * z4) + p98 * z8;
+    const Lanes atanU = u + u * z * p;
+    const Lanes theta = base + bitXor(atanU, bitAnd(steep, constant<-0.0>()));
+    // theta >= 0 here; give it the sign of dy / dx, zeros included.
+    return bitOr(theta, bitAnd(bitXor(dx, dy), constant<-0.0>()));
+}
+
+// The charges of each lane, in the layout of ChargePairLanes.
+struct ChargeLanes {
+    Lanes x;
+    Lanes y;
+    Lanes numerator;
+    Lanes gainRight;
+    Lanes gainLeft;
+};
+
+struct LaneValues {
+    Lanes angle;
+    Lanes distSquared;
+    Lanes fieldX;
+    Lanes fieldY;
+    // All bits set in the lanes whose values are proven.
+    Lanes proven;
+};
+
+inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
+{
+    const Lanes zero = constant<0.0>();
+    const Lanes dx = x - charges.x;
+    const Lanes dy = y - charges.y;
+    // Straight above or below a charge the angle is a constant: left to the
+    // extended evaluation, as it is rare.
+    Lanes proven = notEqual(dx, zero);
+
+    const Lanes theta = arctan(dy, dx);
+    const Lanes thetaError = absolute(theta) * constant<fastArctanRelativeError>();
+    proven = bitAnd(proven, sameFloat(theta - thetaError, theta + thetaError));
+    const Lanes angle = toFloat(theta);
+
+    // Above the charge a full turn is subtracted from the stored angle. The
+    // first difference is exact; the two roundings stay below 2^-50.
+    const Lanes above = less(dy, zero);
+    const Lanes turned = (angle - constant<fullTurnHigh>()) - constant<fullTurnLow>();
+    const Lanes turnError = constant<0x1p-48>();
+    proven = bitAnd(proven, bitOr(bitAndNot(above, equal(zero, zero)),
+                                  sameFloat(turned - turnError, turned + turnError)));
+    const Lanes storedAngle = select(above, toFloat(turned), angle);
+
+    const Lanes d2 = dx * dx + dy * dy;
+    proven = bitAnd(proven, sameFloat(d2 * constant<1 - 0x1p-49>(), d2 * constant<1 + 0x1p-49>()));
+    const Lanes distSquared = toFloat(d2);
+    proven = bitAnd(proven, notEqual(distSquared, zero));
+
+    // The stored angle is θ + δ with δ below a float's rounding (plus the
+    // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
+    // point, so s (cos, sin) of the stored angle is that vector turned by δ.
+    // This needs no sine or cosine of a large argument.
+    const Lanes delta = select(above, ((storedAngle + constant<twoPiHigh>()) - theta) + constant<twoPiLow>(),
+                               angle - theta);
+    const Lanes deltaError = thetaError + absolute(delta) * constant<0x1p-51>();
+    const Lanes inverseDistance = constant<1.0>() / squareRoot(d2);
+    const Lanes ux = dx * inverseDistance;
+    const Lanes uy = dy * inverseDistance;
+    const Lanes deltaSquared = delta * delta;
+    const Lanes cosDelta = constant<1.0>() - constant<0.5>() * deltaSquared;
+    const Lanes sinDelta = delta - delta * deltaSquared * constant<1.0 / 6>();
+    const Lanes cosTurned = ux * cosDelta - uy * sinDelta;
+    const Lanes sinTurned = uy * cosDelta + ux * sinDelta;
+    const Lanes cosError = constant<0x1p-49>() * (absolute(ux) + absolute(uy) * absolute(delta))
+        + absolute(uy) * deltaError + constant<0x1p-52>() * absolute(cosTurned);
+    const Lanes sinError = constant<0x1p-49>() * (absolute(uy) + absolute(ux) * absolute(delta))
+        + absolute(ux) * deltaError + constant<0x1p-52>() * absolute(sinTurned);
+
+    const Lanes gain = select(greater(dx, zero), charges.gainRight, charges.gainLeft);
+    const Lanes scale = charges.numerator / distSquared * gain;
+    const Lanes fieldX = cosTurned * scale;
+    const Lanes fieldY = sinTurned * scale;
+    const Lanes fieldXError = absolute(scale) * cosError + constant<0x1p-50>() * absolute(fieldX);
+    const Lanes fieldYError = absolute(scale) * sinError + constant<0x1p-50>() * absolute(fieldY);
+    proven = bitAnd(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
+    proven = bitAnd(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
+    return {storedAngle, distSquared, fieldX, fieldY, proven};
+}
+
+} // namespace
