@@ -109,7 +109,10 @@ template <std::size_t... I>
 
 // Checked once: the wide build needs AVX in the processor and its
 // registers saved by the system.
-const bool wideVectors = __builtin_cpu_supports("avx");
+const bool wideVectors = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}();
 
 } // namespace
 
