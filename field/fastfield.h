@@ -6,7 +6,7 @@
 // per value, and reports the charges where the bound cannot decide.
 
 // The largest relative error of fastArctan, with a safety margin; every
-// check below assumes it.
+// check of the kernel (field/fastfieldkernel.h) assumes it.
 constexpr double fastArctanRelativeError = 0x1p-47;
 
 // arctan(dy / dx) for dx != 0, in (-π/2, π/2), with the sign of zero of
