@@ -10,10 +10,9 @@ namespace {
 
 using Lanes = __m128d;
 
-template <double V>
-inline Lanes constant()
+inline Lanes constant(double v)
 {
-    return _mm_set1_pd(V);
+    return _mm_set1_pd(v);
 }
 
 inline Lanes bitAnd(Lanes a, Lanes b)

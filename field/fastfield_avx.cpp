@@ -3,17 +3,20 @@
 // for it, so it includes nothing that could be shared with other sources.
 #include <immintrin.h>
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx")
+#endif
 
 namespace {
 
 using Lanes = __m256d;
 
-template <double V>
-inline Lanes constant()
+inline Lanes constant(double v)
 {
-    return _mm256_set1_pd(V);
+    return _mm256_set1_pd(v);
 }
 
 inline Lanes bitAnd(Lanes a, Lanes b)
@@ -121,4 +124,8 @@ void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], 
     }
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif

@@ -39,12 +39,12 @@ constexpr double arctanCoefficients[] = {
 template <int I>
 inline Lanes coefficient()
 {
-    return constant<arctanCoefficients[I]>();
+    return constant(arctanCoefficients[I]);
 }
 
 inline Lanes absolute(Lanes v)
 {
-    return bitAndNot(constant<-0.0>(), v);
+    return bitAndNot(constant(-0.0), v);
 }
 
 inline Lanes select(Lanes mask, Lanes whenSet, Lanes otherwise)
@@ -64,11 +64,11 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
     const Lanes ax = absolute(dx);
     const Lanes ay = absolute(dy);
-    const Lanes flat = lessEqual(ay, constant<tanEighthPi>() * ax);
-    const Lanes steep = bitAndNot(flat, lessEqual(ax, constant<tanEighthPi>() * ay));
+    const Lanes flat = lessEqual(ay, constant(tanEighthPi) * ax);
+    const Lanes steep = bitAndNot(flat, lessEqual(ax, constant(tanEighthPi) * ay));
     const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
     const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
-    const Lanes base = select(flat, constant<0.0>(), select(steep, constant<halfPi>(), constant<quarterPi>()));
+    const Lanes base = select(flat, constant(0.0), select(steep, constant(halfPi), constant(quarterPi)));
     const Lanes u = numerator / denominator;
     const Lanes z = u * u;
     // Estrin's scheme: the steps depend on each other, so depth counts more than operations.
@@ -82,9 +82,9 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     const Lanes p10 = coefficient<9>() + coefficient<8>() * z;
     const Lanes p = ((p10 + p32 * z2) + (p54 + p76 * z2) * z4) + p98 * z8;
     const Lanes atanU = u + u * z * p;
-    const Lanes theta = base + bitXor(atanU, bitAnd(steep, constant<-0.0>()));
+    const Lanes theta = base + bitXor(atanU, bitAnd(steep, constant(-0.0)));
     // theta >= 0 here; give it the sign of dy / dx, zeros included.
-    return bitOr(theta, bitAnd(bitXor(dx, dy), constant<-0.0>()));
+    return bitOr(theta, bitAnd(bitXor(dx, dy), constant(-0.0)));
 }
 
 // The charges of each lane, in the layout of ChargePairLanes.
@@ -107,7 +107,7 @@ struct LaneValues {
 
 inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
 {
-    const Lanes zero = constant<0.0>();
+    const Lanes zero = constant(0.0);
     const Lanes dx = x - charges.x;
     const Lanes dy = y - charges.y;
     // Straight above or below a charge the angle is a constant: left to the
@@ -115,21 +115,21 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     Lanes proven = notEqual(dx, zero);
 
     const Lanes theta = arctan(dy, dx);
-    const Lanes thetaError = absolute(theta) * constant<fastArctanRelativeError>();
+    const Lanes thetaError = absolute(theta) * constant(fastArctanRelativeError);
     proven = bitAnd(proven, sameFloat(theta - thetaError, theta + thetaError));
     const Lanes angle = toFloat(theta);
 
     // Above the charge a full turn is subtracted from the stored angle. The
     // first difference is exact; the two roundings stay below 2^-50.
     const Lanes above = less(dy, zero);
-    const Lanes turned = (angle - constant<fullTurnHigh>()) - constant<fullTurnLow>();
-    const Lanes turnError = constant<0x1p-48>();
+    const Lanes turned = (angle - constant(fullTurnHigh)) - constant(fullTurnLow);
+    const Lanes turnError = constant(0x1p-48);
     proven = bitAnd(proven, bitOr(bitAndNot(above, equal(zero, zero)),
                                   sameFloat(turned - turnError, turned + turnError)));
     const Lanes storedAngle = select(above, toFloat(turned), angle);
 
     const Lanes d2 = dx * dx + dy * dy;
-    proven = bitAnd(proven, sameFloat(d2 * constant<1 - 0x1p-49>(), d2 * constant<1 + 0x1p-49>()));
+    proven = bitAnd(proven, sameFloat(d2 * constant(1 - 0x1p-49), d2 * constant(1 + 0x1p-49)));
     const Lanes distSquared = toFloat(d2);
     proven = bitAnd(proven, notEqual(distSquared, zero));
 
@@ -137,28 +137,28 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
     // point, so s (cos, sin) of the stored angle is that vector turned by δ.
     // This needs no sine or cosine of a large argument.
-    const Lanes delta = select(above, ((storedAngle + constant<twoPiHigh>()) - theta) + constant<twoPiLow>(),
+    const Lanes delta = select(above, ((storedAngle + constant(twoPiHigh)) - theta) + constant(twoPiLow),
                                angle - theta);
-    const Lanes deltaError = thetaError + absolute(delta) * constant<0x1p-51>();
-    const Lanes inverseDistance = constant<1.0>() / squareRoot(d2);
+    const Lanes deltaError = thetaError + absolute(delta) * constant(0x1p-51);
+    const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
     const Lanes ux = dx * inverseDistance;
     const Lanes uy = dy * inverseDistance;
     const Lanes deltaSquared = delta * delta;
-    const Lanes cosDelta = constant<1.0>() - constant<0.5>() * deltaSquared;
-    const Lanes sinDelta = delta - delta * deltaSquared * constant<1.0 / 6>();
+    const Lanes cosDelta = constant(1.0) - constant(0.5) * deltaSquared;
+    const Lanes sinDelta = delta - delta * deltaSquared * constant(1.0 / 6);
     const Lanes cosTurned = ux * cosDelta - uy * sinDelta;
     const Lanes sinTurned = uy * cosDelta + ux * sinDelta;
-    const Lanes cosError = constant<0x1p-49>() * (absolute(ux) + absolute(uy) * absolute(delta))
-        + absolute(uy) * deltaError + constant<0x1p-52>() * absolute(cosTurned);
-    const Lanes sinError = constant<0x1p-49>() * (absolute(uy) + absolute(ux) * absolute(delta))
-        + absolute(ux) * deltaError + constant<0x1p-52>() * absolute(sinTurned);
+    const Lanes cosError = constant(0x1p-49) * (absolute(ux) + absolute(uy) * absolute(delta))
+        + absolute(uy) * deltaError + constant(0x1p-52) * absolute(cosTurned);
+    const Lanes sinError = constant(0x1p-49) * (absolute(uy) + absolute(ux) * absolute(delta))
+        + absolute(ux) * deltaError + constant(0x1p-52) * absolute(sinTurned);
 
     const Lanes gain = select(greater(dx, zero), charges.gainRight, charges.gainLeft);
     const Lanes scale = charges.numerator / distSquared * gain;
     const Lanes fieldX = cosTurned * scale;
     const Lanes fieldY = sinTurned * scale;
-    const Lanes fieldXError = absolute(scale) * cosError + constant<0x1p-50>() * absolute(fieldX);
-    const Lanes fieldYError = absolute(scale) * sinError + constant<0x1p-50>() * absolute(fieldY);
+    const Lanes fieldXError = absolute(scale) * cosError + constant(0x1p-50) * absolute(fieldX);
+    const Lanes fieldYError = absolute(scale) * sinError + constant(0x1p-50) * absolute(fieldY);
     proven = bitAnd(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
     proven = bitAnd(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
     return {storedAngle, distSquared, fieldX, fieldY, proven};
