@@ -31,7 +31,7 @@ bool settle(double approx, double bound, float &stored)
 
 } // namespace
 
-Direction pixelDirection(int dx, int dy)
+Direction pixelDirection(std::int64_t dx, std::int64_t dy)
 {
     if (dx == 0)
         return directionOf(dx, dy);

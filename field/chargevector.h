@@ -17,7 +17,7 @@ struct ChargeVector {
 constexpr long double arrowheadTurn = 0.0349065850398865915L;
 
 // directionOf for a whole-pixel offset, with the same float angle and sign.
-Direction pixelDirection(int dx, int dy);
+Direction pixelDirection(std::int64_t dx, std::int64_t dy);
 
 // With a, s the direction, D the squared distance and g the gain, each of
 //   cos(a) · (field / D) · s · g,          sin(a) · (field / D) · s · g,

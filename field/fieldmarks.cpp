@@ -42,6 +42,13 @@ std::int64_t pixelOffset(long double value)
     return std::int64_t(double(rounded));
 }
 
+// dx² + dy² as a float. Each square fits 64 bits but their sum may not; in
+// extended precision the sum is exact wherever it is below 2^64.
+float squaredDistance(std::int64_t dx, std::int64_t dy)
+{
+    return float((long double)dx * dx + (long double)dy * dy);
+}
+
 enum Panel { PanelR = 0, PanelE = 1, PanelV = 2, PanelLeftE = 3, PanelRightE = 4 };
 
 } // namespace
@@ -93,11 +100,12 @@ void FieldMarks::run(int configuration)
 bool FieldMarks::chargeStep(int slot, int chargeX, int chargeY, int sign, Colour colour,
                             bool alwaysDrawn, bool singleReadouts)
 {
-    const int dx = m_x - chargeX;
-    const int dy = m_y - chargeY;
+    // In 64 bits: voltaria-render passes any int as the point.
+    const std::int64_t dx = std::int64_t(m_x) - chargeX;
+    const std::int64_t dy = std::int64_t(m_y) - chargeY;
     const Direction direction = pixelDirection(dx, dy);
     m_view.fieldAngle[slot] = direction.angle;
-    m_view.distSquared[slot] = float(std::int64_t(dx) * dx + std::int64_t(dy) * dy);
+    m_view.distSquared[slot] = squaredDistance(dx, dy);
     const float distSquared = m_view.distSquared[slot];
     if (distSquared <= nearestSquared)
         return false;
@@ -183,14 +191,14 @@ void FieldMarks::wire()
     FieldView &v = m_view;
     v.wireSumX = 0;
     v.wireSumY = 0;
-    const bool clear = std::abs(m_y - v.centreY) > wireBand;
+    const bool clear = std::abs(std::int64_t(m_y) - v.centreY) > wireBand;
     for (int i = 0; i < slotCount; ++i) {
         v.chargeOffset = wireSpacing * (i - wireMiddle);
-        const int dx = m_x - (v.centreX - v.chargeOffset);
-        const int dy = m_y - v.centreY;
+        const std::int64_t dx = std::int64_t(m_x) - (v.centreX - v.chargeOffset);
+        const std::int64_t dy = std::int64_t(m_y) - v.centreY;
         const Direction direction = pixelDirection(dx, dy);
         v.fieldAngle[i] = direction.angle;
-        v.distSquared[i] = float(std::int64_t(dx) * dx + std::int64_t(dy) * dy);
+        v.distSquared[i] = squaredDistance(dx, dy);
         if (!clear)
             continue;
         const ChargeVector element =
@@ -209,7 +217,7 @@ void FieldMarks::wire()
 
     const long double sumX = v.wireSumX;
     const long double sumY = v.wireSumY;
-    write(PanelR, readoutText("r = ", std::abs(v.centreY - m_y)));
+    write(PanelR, readoutText("r = ", std::abs(std::int64_t(v.centreY) - m_y)));
     write(PanelE, readoutText("E = ", std::sqrt(sumX * sumX + sumY * sumY)));
     m_canvas.pen = clYellow;
     m_canvas.brush = clYellow;

@@ -26,9 +26,9 @@ std::string readoutText(std::string_view prefix, long double value)
     return captionOf(prefix, digits.data(), result.ptr);
 }
 
-std::string readoutText(std::string_view prefix, int value)
+std::string readoutText(std::string_view prefix, std::int64_t value)
 {
-    std::array<char, 16> digits;
+    std::array<char, 24> digits;
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     return captionOf(prefix, digits.data(), result.ptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,4 +10,4 @@
 std::string readoutText(std::string_view prefix, long double value);
 
 // The same for a whole number, written without decimals.
-std::string readoutText(std::string_view prefix, int value);
+std::string readoutText(std::string_view prefix, std::int64_t value);
