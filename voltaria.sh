@@ -27,6 +27,26 @@ build() {
     cmake --build build -j "$(nproc)"
 }
 
+# The same tests again under AddressSanitizer and UBSan, built with clang.
+build_sanitized() {
+    CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVOLTARIA_SANITIZE=ON >/dev/null
+    cmake --build build-asan -j "$(nproc)"
+}
+
+# The fuzz targets (libFuzzer needs clang); their ctest runs each one briefly.
+build_fuzzers() {
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVOLTARIA_FUZZ=ON -DVOLTARIA_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build-fuzz -j "$(nproc)"
+}
+
+# Runs one build tree's tests; a failure is remembered, and the next tree still runs.
+failed=0
+run_tests() {
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)") || failed=1
+}
+
 case "${1:-}" in
 run)
     install_missing
@@ -36,8 +56,12 @@ run)
 test)
     install_missing
     build
-    cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    build_sanitized
+    build_fuzzers
+    run_tests build-fuzz/fuzz
+    run_tests build-asan
+    run_tests build
+    exit "$failed"
     ;;
 *)
     echo "usage: $0 run|test" >&2
