@@ -51,7 +51,9 @@ case "${1:-}" in
 run)
     install_missing
     build
-    exec build/bin/voltaria
+    # The start-up language files are looked for in the current folder.
+    cd build/bin
+    exec ./voltaria
     ;;
 test)
     install_missing
