@@ -31,6 +31,73 @@ void require(bool condition, const char *what)
 QGuiApplication *application = nullptr;
 QString scratchFolder;
 
+// Qt's decoder is not instrumented, so libFuzzer sees none of its paths and
+// would keep a single input of each verdict. A branch per value of the header
+// fields that steer the decoder, and per format it decodes to, stands in for
+// them, so that inputs of every kind stay in the corpus.
+volatile int feature = 0;
+
+unsigned readLittle(const std::uint8_t *at, int bytes)
+{
+    unsigned value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+void noteHeader(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 30)
+        return;
+    switch (readLittle(data + 14, 4)) {
+    case 12: feature = 1; break;
+    case 40: feature = 2; break;
+    case 52: feature = 3; break;
+    case 56: feature = 4; break;
+    case 64: feature = 5; break;
+    case 108: feature = 6; break;
+    case 124: feature = 7; break;
+    default: feature = 8; break;
+    }
+    switch (readLittle(data + 28, 2)) {
+    case 1: feature = 11; break;
+    case 4: feature = 12; break;
+    case 8: feature = 13; break;
+    case 16: feature = 14; break;
+    case 24: feature = 15; break;
+    case 32: feature = 16; break;
+    default: feature = 17; break;
+    }
+    if (size < 34)
+        return;
+    switch (readLittle(data + 30, 4)) {
+    case 0: feature = 20; break;
+    case 1: feature = 21; break;
+    case 2: feature = 22; break;
+    case 3: feature = 23; break;
+    case 4: feature = 24; break;
+    case 5: feature = 25; break;
+    case 6: feature = 26; break;
+    default: feature = 27; break;
+    }
+    if (std::int32_t(readLittle(data + 22, 4)) < 0)
+        feature = 30;
+}
+
+void noteFormat(const QImage &image)
+{
+    switch (image.format()) {
+    case QImage::Format_Invalid: feature = 40; break;
+    case QImage::Format_Mono: feature = 41; break;
+    case QImage::Format_Indexed8: feature = 42; break;
+    case QImage::Format_RGB32: feature = 43; break;
+    case QImage::Format_ARGB32: feature = 44; break;
+    default: feature = 45; break;
+    }
+    if (image.width() < flagSize || image.height() < flagSize)
+        feature = 46;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -54,8 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         file.write(reinterpret_cast<const char *>(data), qint64(size));
     }
 
+    noteHeader(data, size);
     QImage flag;
     const bool accepted = flag.load(flagName, "BMP") && flag.width() >= flagSize && flag.height() >= flagSize;
+    noteFormat(flag);
     if (!accepted)
         return 0;
     const QImage corner = flag.copy(0, 0, flagSize, flagSize);
