@@ -133,7 +133,9 @@ Tfmain::~Tfmain() = default;
 void Tfmain::createToolBars()
 {
     // The bands can be dragged within the bar, as a main window's tool bars can.
-    barrasotto = new QMainWindow(this, Qt::Widget);
+    barrasotto = new QMainWindow(this);
+    // A main window is always made a window of its own; this one is a child.
+    barrasotto->setWindowFlags(Qt::Widget);
     barrasotto->setAutoFillBackground(true);
     QPalette palette = barrasotto->palette();
     palette.setColor(QPalette::Window, qColour(clSilver));
@@ -182,7 +184,6 @@ void Tfmain::createToolBars()
     addGap(ToolBar1);
     info = makeButton(ImageList2.icon(10), ToolBar1);
 
-    // A main window starts hidden even as a child.
     barrasotto->show();
 
     connect(cariche, &QComboBox::activated, this, [this] { FormActivate(); });

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QTest>
 #include <QToolButton>
@@ -47,6 +48,9 @@ void MainWindowTest::startsInEnglishWithFirstConfiguration()
     QVERIFY(fmain.Panel4->isHidden());
     QVERIFY(fmain.Panel5->isHidden());
     QCOMPARE(fmain.ImageList2.count(), 12);
+    // The tool bar lies over the top edge of the picture, inside the window.
+    QVERIFY(!fmain.barrasotto->isWindow());
+    QCOMPARE(fmain.barrasotto->pos(), QPoint(0, 0));
 }
 
 void MainWindowTest::captionAfterStartHasLeadingBlank()
