@@ -1,5 +1,7 @@
 #include "app/quadro.h"
 
+#include "app/flagpicture.h"
+
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
@@ -16,8 +18,6 @@
 #include <QToolButton>
 
 namespace {
-
-constexpr int flagSize = 16;
 
 // The language list gets its fourth item with the first accepted file;
 // ApplyLanguage gives it its text.
@@ -74,12 +74,9 @@ void Tfmain::languageStartUp()
 void Tfmain::LoadLanguageFlag()
 {
     const QString flagName = QString::fromStdString(flagFileName(languages.languageFile));
-    QImage flag;
     // A picture that is no bitmap or is too small leaves the language without a flag.
-    if (flag.load(flagName, "BMP") && flag.width() >= flagSize && flag.height() >= flagSize)
-        flagImageIndex = ImageList2.append(QPixmap::fromImage(flag.copy(0, 0, flagSize, flagSize)));
-    else
-        flagImageIndex = -1;
+    const QImage flag = loadFlagPicture(flagName);
+    flagImageIndex = flag.isNull() ? -1 : ImageList2.append(QPixmap::fromImage(flag));
     bandera->setIcon(ImageList2.icon(flagImageIndex));
 }
 

@@ -2,6 +2,8 @@
 // window does it: a BMP of at least 16 x 16 pixels, whose top-left 16 x 16
 // corner becomes the tool-bar picture. Anything else is refused.
 
+#include "app/flagpicture.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -122,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     noteHeader(data, size);
-    QImage flag;
-    const bool accepted = flag.load(flagName, "BMP") && flag.width() >= flagSize && flag.height() >= flagSize;
-    noteFormat(flag);
-    if (!accepted)
+    QImage decoded;
+    decoded.load(flagName, "BMP");
+    noteFormat(decoded);
+    const QImage corner = loadFlagPicture(flagName);
+    if (corner.isNull())
         return 0;
-    const QImage corner = flag.copy(0, 0, flagSize, flagSize);
     require(corner.size() == QSize(flagSize, flagSize), "the flag is 16 x 16");
     const QPixmap picture = QPixmap::fromImage(corner);
     require(picture.size() == QSize(flagSize, flagSize), "the tool-bar picture is 16 x 16");

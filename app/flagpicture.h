@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+
+class QString;
+
+// A language's flag: a BMP file of at least 16 x 16 pixels, whose top-left
+// 16 x 16 corner is the tool-bar picture. Anything else gives a null image.
+QImage loadFlagPicture(const QString &fileName);
