@@ -171,12 +171,13 @@ QPixmap toolPicture(int index)
 ImageList::ImageList()
 {
     for (int index = 0; index < 12; ++index)
-        m_pictures.append(toolPicture(index));
+        append(toolPicture(index));
 }
 
 int ImageList::append(const QPixmap &picture)
 {
     m_pictures.append(picture);
+    m_icons.append(QIcon(picture));
     return count() - 1;
 }
 
@@ -184,7 +185,7 @@ QIcon ImageList::icon(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return QIcon(m_pictures.at(index));
+    return m_icons.at(index);
 }
 
 QIcon componentsPicture()

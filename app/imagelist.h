@@ -19,11 +19,13 @@ public:
     int append(const QPixmap &picture);
     int count() const { return int(m_pictures.size()); }
     const QPixmap &picture(int index) const { return m_pictures.at(index); }
-    // An index outside the list gives no picture.
+    // An index outside the list gives no picture. The same index gives the
+    // same icon, so its derived pictures (greyed, scaled) are made only once.
     QIcon icon(int index) const;
 
 private:
     QList<QPixmap> m_pictures;
+    QList<QIcon> m_icons;
 };
 
 // The components toggle's own picture: a resultant arrow with its two
