@@ -5,12 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev fonts-wine
-          libbenchmark-dev clang libclang-rt-14-dev)
+# What the program needs, and what the tests need besides (the sanitizer and
+# fuzz builds use clang).
+program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev fonts-wine libbenchmark-dev)
+test_packages=(clang libclang-rt-14-dev)
 
 install_missing() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
@@ -49,14 +51,14 @@ run_tests() {
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${program_packages[@]}"
     build
     # The start-up language files are looked for in the current folder.
     cd build/bin
     exec ./voltaria
     ;;
 test)
-    install_missing
+    install_missing "${program_packages[@]}" "${test_packages[@]}"
     build
     build_sanitized
     build_fuzzers
