@@ -50,31 +50,86 @@ void drawWireLines(FieldView &view)
     }
 }
 
-// Traces directions, taken in order from `next`, into `picture`, a few side
-// by side; `finished(i)` when direction i has ended.
+// The order in which the directions are handed out, and which thread
+// starts with which. Lines leaving outwards along the axis, or along it
+// towards the partner charge (where they may run into a point without
+// field), take by far the most steps; those near the vertical soon curve
+// round. Every direction is a chain of dependent steps, so the longest
+// must start first, and on different threads.
+struct TraceSchedule {
+    std::array<int, tracedDirections> order{};
+    int count = 0;
+    int threads = 1;
+    int together = 1;
+    // The next entry of `order` for a thread whose first walks have ended.
+    std::atomic<int> next{0};
+
+    // Entry `walk` of thread t's first walks, or -1.
+    int firstOf(int thread, int walk) const
+    {
+        const int index = walk * threads + thread;
+        return index < count ? order[std::size_t(index)] : -1;
+    }
+    int takeNext()
+    {
+        const int index = next++;
+        return index < count ? order[std::size_t(index)] : -1;
+    }
+};
+
+// Fills the schedule with every direction that starts inside the traced
+// region; `skipped(i)` for those that do not.
+template <class Skipped>
+void planDirections(TraceSchedule &schedule, const TraceSetup &setup, int threads, Skipped &&skipped)
+{
+    constexpr int outward = tracedDirections / 2;
+    std::array<int, tracedDirections> ranked{};
+    int n = 0;
+    ranked[std::size_t(n++)] = outward;
+    ranked[std::size_t(n++)] = 0;
+    for (int distance = 1; distance < outward; ++distance) {
+        ranked[std::size_t(n++)] = outward - distance;
+        ranked[std::size_t(n++)] = outward + distance;
+    }
+    schedule.count = 0;
+    for (const int direction : ranked) {
+        if (insideTracedRegion(setup, startPoint(setup, direction)))
+            schedule.order[std::size_t(schedule.count++)] = direction;
+        else
+            skipped(direction);
+    }
+    schedule.threads = threads;
+    schedule.together = directionsTogether(setup);
+    schedule.next = std::min(schedule.threads * schedule.together, schedule.count);
+}
+
+// Traces thread `thread`'s share of the schedule into `picture`, a few
+// directions side by side; `finished(i)` when direction i has ended.
 template <class Finished>
-void traceDirections(Picture &picture, const TraceSetup &setup, std::atomic<int> &next,
+void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSchedule &schedule, int thread,
                      std::array<TraceSlots, tracedDirections> &slots, Finished &&finished)
 {
+    // Each walk keeps its own slots, and the thread its own copy of the
+    // setup: written in the shared array with every step, the slots of one
+    // thread's directions would share cache lines with the other thread's
+    // (and with the setup), which costs more than the step itself.
     struct Walk {
         int direction = -1;
         TracedPoint point;
         int steps = 0;
+        TraceSlots slots;
     };
-    const auto begin = [&](Walk &walk) {
-        for (walk.direction = next++; walk.direction < tracedDirections; walk.direction = next++) {
-            walk.point = startPoint(setup, walk.direction);
-            walk.steps = 0;
-            if (insideTracedRegion(setup, walk.point))
-                return;
-            finished(walk.direction);
-        }
-        walk.direction = -1;
+    const TraceSetup setup = sharedSetup;
+    const auto start = [&](Walk &walk, int direction) {
+        walk.direction = direction;
+        walk.steps = 0;
+        walk.slots = {};
+        if (direction >= 0)
+            walk.point = startPoint(setup, direction);
     };
     std::array<Walk, maxDirectionsTogether> walks;
-    const int together = directionsTogether(setup);
-    for (int w = 0; w < together; ++w)
-        begin(walks[w]);
+    for (int w = 0; w < schedule.together; ++w)
+        start(walks[std::size_t(w)], schedule.firstOf(thread, w));
     TraceCounters counters;
     for (;;) {
         std::array<Walk *, maxDirectionsTogether> active;
@@ -86,7 +141,7 @@ void traceDirections(Picture &picture, const TraceSetup &setup, std::atomic<int>
                 continue;
             active[count] = &walk;
             points[count] = walk.point;
-            targets[count] = &slots[walk.direction];
+            targets[count] = &walk.slots;
             ++count;
         }
         if (count == 0)
@@ -102,8 +157,9 @@ void traceDirections(Picture &picture, const TraceSetup &setup, std::atomic<int>
                 if (insideTracedRegion(setup, walk.point) && walk.steps < maxTraceSteps)
                     continue;
             }
+            slots[std::size_t(walk.direction)] = walk.slots;
             finished(walk.direction);
-            begin(walk);
+            start(walk, schedule.takeNext());
         }
     }
 }
@@ -160,10 +216,12 @@ void traceAllDirections(FieldView &view, const TraceSetup &setup, const RedrawPr
                 progress.setPosition(progressStep * reported);
         }
     };
-    std::atomic<int> next{0};
     const unsigned threadCount = std::min<unsigned>(std::thread::hardware_concurrency(), tracedDirections);
+    TraceSchedule schedule;
+    planDirections(schedule, setup, int(std::max(threadCount, 1u)), [&](int direction) { done[direction] = true; });
     if (threadCount < 2) {
-        traceDirections(view.background, setup, next, slots, [&](int direction) {
+        reportUpTo(finishedInOrder());
+        traceDirections(view.background, setup, schedule, 0, slots, [&](int direction) {
             done[direction] = true;
             reportUpTo(finishedInOrder());
         });
@@ -178,7 +236,8 @@ void traceAllDirections(FieldView &view, const TraceSetup &setup, const RedrawPr
     std::vector<std::thread> threads;
     for (unsigned t = 0; t < threadCount; ++t) {
         threads.emplace_back([&, t] {
-            traceDirections(t == 0 ? view.background : layers[t - 1], setup, next, slots, [&](int direction) {
+            traceDirections(t == 0 ? view.background : layers[t - 1], setup, schedule, int(t), slots,
+                            [&](int direction) {
                 const std::lock_guard lock(mutex);
                 done[direction] = true;
                 finished.notify_one();
