@@ -88,6 +88,30 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
 
 namespace {
 
+// float(start + sign terms[0] + ... + sign terms[Terms - 1]), summed one by
+// one in extended precision. In double the sum is far cheaper; each of its
+// roundings, and each of the extended ones, is below 2^-53 of that partial
+// sum, so the extended sum lies within `bound` of the double one. When both
+// ends round to the same float, so does the extended sum.
+template <int Terms>
+inline float sumOf(float start, const float terms[], int sign)
+{
+    double sum = start;
+    double partials = 0;
+    for (int k = 0; k < Terms; ++k) {
+        sum += sign * double(terms[k]);
+        partials += std::fabs(sum);
+    }
+    const double bound = partials * 0x1p-52;
+    const float low = float(sum - bound);
+    if (low == float(sum + bound))
+        return low;
+    long double exact = start;
+    for (int k = 0; k < Terms; ++k)
+        exact += sign * static_cast<long double>(terms[k]);
+    return float(exact);
+}
+
 // Stores the proven values of a step's charges, redoes the others in
 // extended precision and moves the point.
 template <int Charges>
@@ -111,22 +135,11 @@ bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, 
                 return false;
         }
     }
-    long double x = point.x;
-    long double y = point.y;
-    long double xm = point.xm;
-    long double ym = point.ym;
-    for (int k = 0; k < Charges; ++k) {
-        x += slots.fieldX[k];
-        y += slots.fieldY[k];
-        xm -= slots.fieldX[k];
-        if (Charges == 4)
-            ym -= slots.fieldY[k];
-    }
-    point.x = float(x);
-    point.y = float(y);
-    point.xm = float(xm);
+    point.x = sumOf<Charges>(point.x, slots.fieldX.data(), 1);
+    point.y = sumOf<Charges>(point.y, slots.fieldY.data(), 1);
+    point.xm = sumOf<Charges>(point.xm, slots.fieldX.data(), -1);
     if (Charges == 4)
-        point.ym = float(ym);
+        point.ym = sumOf<Charges>(point.ym, slots.fieldY.data(), -1);
     return true;
 }
 
