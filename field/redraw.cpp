@@ -50,6 +50,16 @@ void drawWireLines(FieldView &view)
     }
 }
 
+// One direction being traced. It keeps its own slots: written in a shared
+// array with every step, the slots of one thread's directions would share
+// cache lines with another thread's, which costs more than the step itself.
+struct TraceWalk {
+    int direction = -1;
+    TracedPoint point;
+    int steps = 0;
+    TraceSlots slots;
+};
+
 // The order in which the directions are handed out, and which thread
 // starts with which. Lines leaving outwards along the axis, or along it
 // towards the partner charge (where they may run into a point without
@@ -74,6 +84,46 @@ struct TraceSchedule {
     {
         const int index = next++;
         return index < count ? order[std::size_t(index)] : -1;
+    }
+
+    // Once every direction is handed out, a thread whose walks have ended
+    // takes over one of another thread's: the lines' lengths differ too
+    // much for any order to share them out evenly.
+    std::atomic<int> waiting{0};
+    std::mutex handoverMutex;
+    std::condition_variable handedOver;
+    // The threads not waiting for a walk.
+    int running = 0;
+    bool filled = false;
+    TraceWalk handover;
+
+    // Hands `walk` to a waiting thread, if any; then `walk` is left empty.
+    void give(TraceWalk &walk)
+    {
+        const std::lock_guard lock(handoverMutex);
+        if (waiting == 0 || filled)
+            return;
+        handover = walk;
+        filled = true;
+        ++running;
+        walk.direction = -1;
+        handedOver.notify_all();
+    }
+    // Waits for a walk of another thread; false when no thread has any left.
+    bool receive(TraceWalk &walk)
+    {
+        std::unique_lock lock(handoverMutex);
+        --running;
+        ++waiting;
+        if (running == 0)
+            handedOver.notify_all();
+        handedOver.wait(lock, [&] { return filled || running == 0; });
+        --waiting;
+        if (!filled)
+            return false;
+        walk = handover;
+        filled = false;
+        return true;
     }
 };
 
@@ -101,6 +151,7 @@ void planDirections(TraceSchedule &schedule, const TraceSetup &setup, int thread
     schedule.threads = threads;
     schedule.together = directionsTogether(setup);
     schedule.next = std::min(schedule.threads * schedule.together, schedule.count);
+    schedule.running = threads;
 }
 
 // Traces thread `thread`'s share of the schedule into `picture`, a few
@@ -109,34 +160,25 @@ template <class Finished>
 void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSchedule &schedule, int thread,
                      std::array<TraceSlots, tracedDirections> &slots, Finished &&finished)
 {
-    // Each walk keeps its own slots, and the thread its own copy of the
-    // setup: written in the shared array with every step, the slots of one
-    // thread's directions would share cache lines with the other thread's
-    // (and with the setup), which costs more than the step itself.
-    struct Walk {
-        int direction = -1;
-        TracedPoint point;
-        int steps = 0;
-        TraceSlots slots;
-    };
+    // A copy of its own, away from what the other threads write.
     const TraceSetup setup = sharedSetup;
-    const auto start = [&](Walk &walk, int direction) {
+    const auto start = [&](TraceWalk &walk, int direction) {
         walk.direction = direction;
         walk.steps = 0;
         walk.slots = {};
         if (direction >= 0)
             walk.point = startPoint(setup, direction);
     };
-    std::array<Walk, maxDirectionsTogether> walks;
+    std::array<TraceWalk, maxDirectionsTogether> walks;
     for (int w = 0; w < schedule.together; ++w)
         start(walks[std::size_t(w)], schedule.firstOf(thread, w));
     TraceCounters counters;
     for (;;) {
-        std::array<Walk *, maxDirectionsTogether> active;
+        std::array<TraceWalk *, maxDirectionsTogether> active;
         std::array<TracedPoint, maxDirectionsTogether> points;
         std::array<TraceSlots *, maxDirectionsTogether> targets;
         int count = 0;
-        for (Walk &walk : walks) {
+        for (TraceWalk &walk : walks) {
             if (walk.direction < 0)
                 continue;
             active[count] = &walk;
@@ -144,12 +186,20 @@ void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSched
             targets[count] = &walk.slots;
             ++count;
         }
-        if (count == 0)
-            return;
+        if (count == 0) {
+            if (!schedule.receive(walks[0]))
+                return;
+            continue;
+        }
+        if (count > 1 && schedule.waiting.load(std::memory_order_relaxed) > 0) {
+            schedule.give(*active[count - 1]);
+            if (active[count - 1]->direction < 0)
+                --count;
+        }
         std::array<bool, maxDirectionsTogether> moved;
         traceSteps(setup, count, points.data(), targets.data(), moved.data(), counters);
         for (int c = 0; c < count; ++c) {
-            Walk &walk = *active[c];
+            TraceWalk &walk = *active[c];
             if (moved[c]) {
                 drawTracedStep(picture, setup, walk.point, points[c]);
                 walk.point = points[c];
