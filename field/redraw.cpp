@@ -196,6 +196,24 @@ void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSched
             if (active[count - 1]->direction < 0)
                 --count;
         }
+        if (count == 1) {
+            // The last walk of this thread: nothing is left to hand out, so
+            // it runs on alone, without the bookkeeping of several.
+            TraceWalk &walk = *active[0];
+            for (;;) {
+                TracedPoint next = walk.point;
+                if (!traceStep(setup, next, walk.slots, counters))
+                    break;
+                drawTracedStep(picture, setup, walk.point, next);
+                walk.point = next;
+                if (!insideTracedRegion(setup, next) || ++walk.steps >= maxTraceSteps)
+                    break;
+            }
+            slots[std::size_t(walk.direction)] = walk.slots;
+            finished(walk.direction);
+            start(walk, schedule.takeNext());
+            continue;
+        }
         std::array<bool, maxDirectionsTogether> moved;
         traceSteps(setup, count, points.data(), targets.data(), moved.data(), counters);
         for (int c = 0; c < count; ++c) {

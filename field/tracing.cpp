@@ -172,6 +172,13 @@ void traceSteps(const TraceSetup &setup, int count, TracedPoint points[], TraceS
 
 bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, TraceCounters &counters)
 {
+    if (!setup.quadrupole) {
+        // The shortest way through: a direction traced alone is a chain of
+        // dependent steps, each waiting for the last.
+        ChargeValues values;
+        const unsigned proven = evaluateChargePair(setup.pairs[0], point.x, point.y, values);
+        return finishStep<2>(setup, point, slots, &values, &proven, counters);
+    }
     TraceSlots *const target[] = {&slots};
     bool moved = false;
     traceSteps(setup, 1, &point, target, &moved, counters);
