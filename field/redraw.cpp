@@ -22,6 +22,7 @@ constexpr int wireEdge = 3;
 constexpr int wirePlusSigns = 201;
 constexpr int wirePlusSpacing = 10;
 constexpr int progressStep = 10;
+constexpr int longWalkSteps = 100000;
 
 long double rayAngle(int direction)
 {
@@ -170,6 +171,21 @@ void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSched
             walk.point = startPoint(setup, direction);
     };
     std::array<TraceWalk, maxDirectionsTogether> walks;
+    // Each walk more on a thread slows the others there. A walk that has
+    // gone on for long will likely go on for longer still and decide when
+    // the redraw ends: it gets at most one companion, the other threads
+    // take the rest.
+    const auto takeNextBeside = [&](const TraceWalk &ended) {
+        int others = 0;
+        bool longWalk = false;
+        for (const TraceWalk &walk : walks) {
+            if (&walk == &ended || walk.direction < 0)
+                continue;
+            ++others;
+            longWalk = longWalk || walk.steps >= longWalkSteps;
+        }
+        return !longWalk || others < 2;
+    };
     for (int w = 0; w < schedule.together; ++w)
         start(walks[std::size_t(w)], schedule.firstOf(thread, w));
     TraceCounters counters;
@@ -227,7 +243,7 @@ void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSched
             }
             slots[std::size_t(walk.direction)] = walk.slots;
             finished(walk.direction);
-            start(walk, schedule.takeNext());
+            start(walk, takeNextBeside(walk) ? schedule.takeNext() : -1);
         }
     }
 }
