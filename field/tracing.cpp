@@ -5,6 +5,7 @@
 #include "field/picture.h"
 
 #include <cmath>
+#include <cstddef>
 #include <emmintrin.h>
 
 TraceCounters &TraceCounters::operator+=(const TraceCounters &other)
@@ -88,28 +89,63 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
 
 namespace {
 
-// float(start + sign terms[0] + ... + sign terms[Terms - 1]), summed one by
-// one in extended precision. In double the sum is far cheaper; each of its
-// roundings, and each of the extended ones, is below 2^-53 of that partial
-// sum, so the extended sum lies within `bound` of the double one. When both
-// ends round to the same float, so does the extended sum.
-template <int Terms>
-inline float sumOf(float start, const float terms[], int sign)
+// The point moved by the charges' fields: x + fieldX[0] + ..., likewise
+// y, and xm - fieldX[0] - ... (ym too for four charges), each summed term
+// by term in extended precision and rounded to float. In double the sums
+// are far cheaper; each of their roundings, and each of the extended ones,
+// is below 2^-53 of that partial sum, so an extended sum lies within
+// `bound` of the double one. When both ends round to the same float, with
+// the same sign of zero, so does the extended sum.
+static_assert(offsetof(TracedPoint, y) == offsetof(TracedPoint, x) + sizeof(float)
+                  && offsetof(TracedPoint, xm) == offsetof(TracedPoint, x) + 2 * sizeof(float)
+                  && offsetof(TracedPoint, ym) == offsetof(TracedPoint, x) + 3 * sizeof(float),
+              "the point's coordinates are moved as one vector");
+
+template <int Charges>
+inline void movePoint(TracedPoint &point, const TraceSlots &slots)
 {
-    double sum = start;
-    double partials = 0;
-    for (int k = 0; k < Terms; ++k) {
-        sum += sign * double(terms[k]);
-        partials += std::fabs(sum);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
+    // Only four charges move ym.
+    const __m128d mirrored = Charges == 4 ? _mm_castsi128_pd(_mm_set1_epi32(-1))
+                                          : _mm_castsi128_pd(_mm_set_epi64x(0, -1));
+    __m128d sum = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.x))));
+    __m128d mirror = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.xm))));
+    __m128d partials = _mm_setzero_pd();
+    __m128d mirrorPartials = _mm_setzero_pd();
+    for (int k = 0; k < Charges; ++k) {
+        const __m128d field = _mm_cvtps_pd(_mm_unpacklo_ps(_mm_set_ss(slots.fieldX[k]), _mm_set_ss(slots.fieldY[k])));
+        sum = _mm_add_pd(sum, field);
+        mirror = _mm_sub_pd(mirror, _mm_and_pd(field, mirrored));
+        partials = _mm_add_pd(partials, _mm_and_pd(sum, magnitude));
+        mirrorPartials = _mm_add_pd(mirrorPartials, _mm_and_pd(mirror, magnitude));
     }
-    const double bound = partials * 0x1p-52;
-    const float low = float(sum - bound);
-    if (low == float(sum + bound))
-        return low;
-    long double exact = start;
-    for (int k = 0; k < Terms; ++k)
-        exact += sign * static_cast<long double>(terms[k]);
-    return float(exact);
+    const __m128d scale = _mm_set1_pd(0x1p-52);
+    const __m128d bound = _mm_mul_pd(partials, scale);
+    const __m128d mirrorBound = _mm_mul_pd(mirrorPartials, scale);
+    const __m128 low = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(sum, bound)), _mm_cvtpd_ps(_mm_sub_pd(mirror, mirrorBound)));
+    const __m128 high = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(sum, bound)), _mm_cvtpd_ps(_mm_add_pd(mirror, mirrorBound)));
+    const __m128 same = _mm_and_ps(_mm_cmpeq_ps(low, high),
+                                   _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(low), _mm_castps_si128(high))));
+    if (_mm_movemask_ps(same) == 0xf) {
+        _mm_storeu_ps(&point.x, low);
+        return;
+    }
+    long double x = point.x;
+    long double y = point.y;
+    long double xm = point.xm;
+    long double ym = point.ym;
+    for (int k = 0; k < Charges; ++k) {
+        x += slots.fieldX[k];
+        y += slots.fieldY[k];
+        xm -= slots.fieldX[k];
+        if (Charges == 4)
+            ym -= slots.fieldY[k];
+    }
+    point.x = float(x);
+    point.y = float(y);
+    point.xm = float(xm);
+    if (Charges == 4)
+        point.ym = float(ym);
 }
 
 // Stores the proven values of a step's charges, redoes the others in
@@ -135,11 +171,7 @@ bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, 
                 return false;
         }
     }
-    point.x = sumOf<Charges>(point.x, slots.fieldX.data(), 1);
-    point.y = sumOf<Charges>(point.y, slots.fieldY.data(), 1);
-    point.xm = sumOf<Charges>(point.xm, slots.fieldX.data(), -1);
-    if (Charges == 4)
-        point.ym = sumOf<Charges>(point.ym, slots.fieldY.data(), -1);
+    movePoint<Charges>(point, slots);
     return true;
 }
 
