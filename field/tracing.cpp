@@ -239,6 +239,17 @@ inline void segment(Picture &picture, std::int64_t x1, std::int64_t y1, std::int
 
 void drawTracedStep(Picture &picture, const TraceSetup &setup, const TracedPoint &from, const TracedPoint &to)
 {
+    // Most steps stay within their pixels: all coordinates rounded at once.
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 limit = _mm_set1_ps(0x1p30f);
+    const __m128 before = _mm_loadu_ps(&from.x);
+    const __m128 after = _mm_loadu_ps(&to.x);
+    const __m128 fits = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(before, magnitude), limit),
+                                   _mm_cmplt_ps(_mm_and_ps(after, magnitude), limit));
+    const __m128i samePixel = _mm_cmpeq_epi32(_mm_cvtps_epi32(before), _mm_cvtps_epi32(after));
+    const int used = setup.quadrupole ? 0xf : 0x7;
+    if ((_mm_movemask_ps(_mm_and_ps(fits, _mm_castsi128_ps(samePixel))) & used) == used)
+        return;
     const std::int64_t x1 = pixelOf(from.x);
     const std::int64_t y1 = pixelOf(from.y);
     const std::int64_t x2 = pixelOf(to.x);
