@@ -23,6 +23,7 @@ constexpr int wirePlusSigns = 201;
 constexpr int wirePlusSpacing = 10;
 constexpr int progressStep = 10;
 constexpr int longWalkSteps = 100000;
+constexpr int firstWalks = 2;
 
 long double rayAngle(int direction)
 {
@@ -151,7 +152,7 @@ void planDirections(TraceSchedule &schedule, const TraceSetup &setup, int thread
     }
     schedule.threads = threads;
     schedule.together = directionsTogether(setup);
-    schedule.next = std::min(schedule.threads * schedule.together, schedule.count);
+    schedule.next = std::min(schedule.threads * std::min(schedule.together, firstWalks), schedule.count);
     schedule.running = threads;
 }
 
@@ -174,19 +175,32 @@ void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSched
     // Each walk more on a thread slows the others there. A walk that has
     // gone on for long will likely go on for longer still and decide when
     // the redraw ends: it gets at most one companion, the other threads
-    // take the rest.
-    const auto takeNextBeside = [&](const TraceWalk &ended) {
-        int others = 0;
+    // take the rest. A thread starts with two walks only, so that the
+    // lines first in the order, the likely long ones, start at full pace;
+    // it takes more as walks end.
+    const auto mayTakeMore = [&] {
+        int active = 0;
         bool longWalk = false;
         for (const TraceWalk &walk : walks) {
-            if (&walk == &ended || walk.direction < 0)
+            if (walk.direction < 0)
                 continue;
-            ++others;
+            ++active;
             longWalk = longWalk || walk.steps >= longWalkSteps;
         }
-        return !longWalk || others < 2;
+        return !longWalk || active < 2;
     };
-    for (int w = 0; w < schedule.together; ++w)
+    const auto refill = [&] {
+        for (int w = 0; w < schedule.together && mayTakeMore(); ++w) {
+            TraceWalk &walk = walks[std::size_t(w)];
+            if (walk.direction >= 0)
+                continue;
+            const int direction = schedule.takeNext();
+            if (direction < 0)
+                return;
+            start(walk, direction);
+        }
+    };
+    for (int w = 0; w < std::min(schedule.together, firstWalks); ++w)
         start(walks[std::size_t(w)], schedule.firstOf(thread, w));
     TraceCounters counters;
     for (;;) {
@@ -232,6 +246,7 @@ void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSched
         }
         std::array<bool, maxDirectionsTogether> moved;
         traceSteps(setup, count, points.data(), targets.data(), moved.data(), counters);
+        bool ended = false;
         for (int c = 0; c < count; ++c) {
             TraceWalk &walk = *active[c];
             if (moved[c]) {
@@ -243,8 +258,11 @@ void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSched
             }
             slots[std::size_t(walk.direction)] = walk.slots;
             finished(walk.direction);
-            start(walk, takeNextBeside(walk) ? schedule.takeNext() : -1);
+            walk.direction = -1;
+            ended = true;
         }
+        if (ended)
+            refill();
     }
 }
 
