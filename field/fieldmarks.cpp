@@ -25,23 +25,6 @@ constexpr int wireBand = 5;
 constexpr int wireSpacing = 3;
 constexpr int wireMiddle = 350;
 
-// roundToPixel, faster: the probe rounds a few thousand values per move, and
-// the library's round-to-integer of a long double saves and restores the whole
-// floating-point environment each time. Adding and subtracting 1.5 · 2^63
-// leaves the value rounded to an integer, halves to even, exactly as the
-// default rounding mode does; beyond 2^40 (and NaN) roundToPixel pins it.
-std::int64_t pixelOffset(long double value)
-{
-    constexpr long double shift = 0x1.8p63L;
-    constexpr long double limit = 0x1p40L;
-    if (!(std::fabs(value) < limit))
-        return roundToPixel(value);
-    const long double rounded = (value + shift) - shift;
-    // A whole number below 2^40 converts exactly through double, which spares
-    // the x87 its slow switch of rounding mode for the conversion.
-    return std::int64_t(double(rounded));
-}
-
 // dx² + dy² as a float. Each square fits 64 bits but their sum may not; in
 // extended precision the sum is exact wherever it is below 2^64.
 float squaredDistance(std::int64_t dx, std::int64_t dy)
@@ -259,12 +242,12 @@ void FieldMarks::arrow(long double vx, long double vy, long double ax, long doub
 
 std::int64_t FieldMarks::atX(long double offset) const
 {
-    return m_x + pixelOffset(offset);
+    return m_x + roundToPixel(offset);
 }
 
 std::int64_t FieldMarks::atY(long double offset) const
 {
-    return m_y + pixelOffset(offset);
+    return m_y + roundToPixel(offset);
 }
 
 void FieldMarks::write(int panel, std::string caption)
