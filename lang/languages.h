@@ -13,7 +13,7 @@ struct Languages {
     UiStrings uiStrings;
     // The lines of the language file last accepted; empty until then.
     std::vector<std::string> languageLines;
-    // The name of the language file last tried (system encoding).
+    // The name of the language file last tried (UTF-8, as file names are here).
     std::string languageFile;
     bool languageAdded = false;
     bool languageFileValid = true;
