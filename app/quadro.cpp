@@ -295,8 +295,7 @@ void Tfmain::FormActivate()
     const PixelRect changed =
         fieldView.redraw(configuration, linee->isChecked(), width(), height(), progress);
     showPanels();
-    drawingArea->update(changed.left, changed.top, changed.right - changed.left,
-                        changed.bottom - changed.top);
+    repaintArea(changed);
 
     pulisce->setEnabled(true);
     componenti->setEnabled(configuration >= Dipole);
@@ -308,15 +307,18 @@ void Tfmain::FormMouseMove(int x, int y)
 {
     const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y);
     showPanels();
-    drawingArea->update(changed.left, changed.top, changed.right - changed.left,
-                        changed.bottom - changed.top);
+    repaintArea(changed);
 }
 
 void Tfmain::FormMouseUp(int x, int y)
 {
     const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y);
-    drawingArea->update(changed.left, changed.top, changed.right - changed.left,
-                        changed.bottom - changed.top);
+    repaintArea(changed);
+}
+
+void Tfmain::repaintArea(const PixelRect &changed)
+{
+    drawingArea->update(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
 }
 
 void Tfmain::showPanels()

@@ -87,6 +87,7 @@ private:
     void createStatusStrip();
     void layOutBars();
     void showPanels();
+    void repaintArea(const PixelRect &changed);
     // Runs a secondary window modally; the picture is redrawn afterwards, as
     // on the main window's return to the front.
     void showSecondaryWindow(QDialog &window);
