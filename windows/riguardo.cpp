@@ -1,6 +1,7 @@
 #include "windows/riguardo.h"
 
 #include "app/uitext.h"
+#include "lang/languagefile.h"
 #include "lang/languages.h"
 #include "windows/aboutpictures.h"
 #include "windows/aboutsettings.h"
@@ -24,10 +25,6 @@ const QColor clBlack(0, 0, 0);
 const QColor clSilver(192, 192, 192);
 const QColor clOlive(128, 128, 0);
 const QColor clBlue(0, 0, 255);
-
-// A memo line of the loaded language is its file's line without the
-// three-character prefix.
-constexpr std::size_t languageLinePrefix = 3;
 
 void setBackground(QWidget *widget, const QColor &colour)
 {
@@ -234,8 +231,8 @@ void Tinfo::FormCreate()
         std::string_view line;
         if (language == loadedLanguageColumn) {
             const std::vector<std::string> &fileLines = m_languages.languageLines;
-            if (std::size_t(row) < fileLines.size() && fileLines[std::size_t(row)].size() > languageLinePrefix)
-                line = std::string_view(fileLines[std::size_t(row)]).substr(languageLinePrefix);
+            if (std::size_t(row) < fileLines.size())
+                line = memoLineText(fileLines[std::size_t(row)]);
         } else {
             line = infoLine(row, language);
         }
