@@ -2,8 +2,8 @@
 
 #include "app/fieldviewwidget.h"
 #include "app/striplayout.h"
-#include "app/uitext.h"
 #include "app/windowfont.h"
+#include "ui/colours.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -84,11 +84,6 @@ QFrame *makeBevel(QWidget *parent)
 void place(QWidget *widget, const StripPlace &where)
 {
     widget->setGeometry(where.left, where.top, where.width, where.height);
-}
-
-QColor qColour(Colour colour)
-{
-    return QColor::fromRgb(QRgb(colour) | 0xff000000u);
 }
 
 } // namespace
@@ -274,112 +269,3 @@ void Tfmain::resizeEvent(QResizeEvent *event)
         FormActivate();
 }
 
-void Tfmain::FormActivate()
-{
-    m_drawn = true;
-    pulisce->setEnabled(false);
-    componenti->setEnabled(false);
-    linee->setEnabled(false);
-    cariche->setEnabled(false);
-
-    const RedrawProgress progress{
-        [this] { progressivo->setValue(0); progressivo->show(); },
-        [this](int position) {
-            progressivo->setValue(position);
-            // The redraw keeps the event loop waiting; paint the bar now.
-            progressivo->repaint();
-        },
-        [this] { progressivo->hide(); },
-    };
-    const int configuration = cariche->currentIndex();
-    const PixelRect changed =
-        fieldView.redraw(configuration, linee->isChecked(), width(), height(), progress);
-    showPanels();
-    repaintArea(changed);
-
-    pulisce->setEnabled(true);
-    componenti->setEnabled(configuration >= Dipole);
-    linee->setEnabled(true);
-    cariche->setEnabled(true);
-}
-
-void Tfmain::FormMouseMove(int x, int y)
-{
-    const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y);
-    showPanels();
-    repaintArea(changed);
-}
-
-void Tfmain::FormMouseUp(int x, int y)
-{
-    const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y);
-    repaintArea(changed);
-}
-
-void Tfmain::repaintArea(const PixelRect &changed)
-{
-    drawingArea->update(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
-}
-
-void Tfmain::showPanels()
-{
-    const StatusPanels &panels = fieldView.panels;
-    QLabel *const readouts[] = {Panel1, Panel2, Panel3, Panel4, Panel5};
-    for (std::size_t i = 0; i < std::size(readouts); ++i) {
-        readouts[i]->setVisible(panels.visible[i]);
-        readouts[i]->setText(QString::fromStdString(panels.caption[i]));
-    }
-    QPalette palette = Panel5->palette();
-    if (palette.color(QPalette::WindowText) != qColour(panels.panel5Font)) {
-        palette.setColor(QPalette::WindowText, qColour(panels.panel5Font));
-        Panel5->setPalette(palette);
-    }
-}
-
-void Tfmain::lineeClick()
-{
-    FormActivate();
-}
-
-void Tfmain::tipolinguaChange()
-{
-    ApplyLanguage();
-}
-
-void Tfmain::ApplyLanguage()
-{
-    if (tipolingua->currentIndex() < 0)
-        return;
-    languages.languageIndex = std::uint8_t(tipolingua->currentIndex());
-    const int language = languages.languageIndex;
-    const auto text = [this](UiEntry entry) { return uiText(languages.text(entry)); };
-
-    bandera->setIcon(ImageList2.icon(language < loadedLanguageColumn ? ImageList::italianFlag + language
-                                                                     : flagImageIndex));
-    setWindowTitle(text(UiEntry::titlePlain));
-
-    componenti->setToolTip(plainToolTip(text(UiEntry::hintComponents)));
-    pulisce->setToolTip(plainToolTip(text(UiEntry::hintClearScreen)));
-    linee->setToolTip(plainToolTip(text(UiEntry::hintLines)));
-    aiuto->setToolTip(plainToolTip(text(UiEntry::hintHelp)));
-    info->setToolTip(plainToolTip(text(UiEntry::hintAbout)));
-    limba->setToolTip(plainToolTip(text(UiEntry::hintLoadLanguage)));
-
-    // Renaming keeps the selected configuration: the probe and the marks must
-    // go on computing the arrangement that the picture shows.
-    for (int configuration = 0; configuration < configurationCount; ++configuration)
-        cariche->setItemText(configuration, text(UiEntry(int(UiEntry::configPositive) + configuration)));
-
-    tipolingua->setItemText(0, text(UiEntry::nameItalian));
-    tipolingua->setItemText(1, text(UiEntry::nameFrench));
-    tipolingua->setItemText(2, text(UiEntry::nameEnglish));
-    if (languages.languageAdded)
-        tipolingua->setItemText(3, text(UiEntry::nameLoadedLanguage));
-    tipolingua->setCurrentIndex(language);
-}
-
-void Tfmain::showSecondaryWindow(QDialog &window)
-{
-    runModal(window);
-    FormActivate();
-}

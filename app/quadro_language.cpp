@@ -1,11 +1,11 @@
 #include "app/quadro.h"
 
-#include "app/flagpicture.h"
-
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
 #include "lang/systemlocale.h"
+#include "ui/flagpicture.h"
+#include "ui/uitext.h"
 #include "windows/avviso.h"
 
 #include <QComboBox>
@@ -118,4 +118,41 @@ void Tfmain::limbaClick()
     if (tipolingua->count() > loadedLanguageColumn)
         tipolingua->setCurrentIndex(loadedLanguageColumn);
     ApplyLanguage();
+}
+
+void Tfmain::tipolinguaChange()
+{
+    ApplyLanguage();
+}
+
+void Tfmain::ApplyLanguage()
+{
+    if (tipolingua->currentIndex() < 0)
+        return;
+    languages.languageIndex = std::uint8_t(tipolingua->currentIndex());
+    const int language = languages.languageIndex;
+    const auto text = [this](UiEntry entry) { return uiText(languages.text(entry)); };
+
+    bandera->setIcon(ImageList2.icon(language < loadedLanguageColumn ? ImageList::italianFlag + language
+                                                                     : flagImageIndex));
+    setWindowTitle(text(UiEntry::titlePlain));
+
+    componenti->setToolTip(plainToolTip(text(UiEntry::hintComponents)));
+    pulisce->setToolTip(plainToolTip(text(UiEntry::hintClearScreen)));
+    linee->setToolTip(plainToolTip(text(UiEntry::hintLines)));
+    aiuto->setToolTip(plainToolTip(text(UiEntry::hintHelp)));
+    info->setToolTip(plainToolTip(text(UiEntry::hintAbout)));
+    limba->setToolTip(plainToolTip(text(UiEntry::hintLoadLanguage)));
+
+    // Renaming keeps the selected configuration: the probe and the marks must
+    // go on computing the arrangement that the picture shows.
+    for (int configuration = 0; configuration < configurationCount; ++configuration)
+        cariche->setItemText(configuration, text(UiEntry(int(UiEntry::configPositive) + configuration)));
+
+    tipolingua->setItemText(0, text(UiEntry::nameItalian));
+    tipolingua->setItemText(1, text(UiEntry::nameFrench));
+    tipolingua->setItemText(2, text(UiEntry::nameEnglish));
+    if (languages.languageAdded)
+        tipolingua->setItemText(3, text(UiEntry::nameLoadedLanguage));
+    tipolingua->setCurrentIndex(language);
 }

@@ -14,3 +14,9 @@ void Tfmain::infoClick()
     Tinfo window(languages, this, this);
     showSecondaryWindow(window);
 }
+
+void Tfmain::showSecondaryWindow(QDialog &window)
+{
+    runModal(window);
+    FormActivate();
+}

@@ -2,7 +2,7 @@
 // window does it: a BMP of at least 16 x 16 pixels, whose top-left 16 x 16
 // corner becomes the tool-bar picture. Anything else is refused.
 
-#include "app/flagpicture.h"
+#include "ui/flagpicture.h"
 
 #include <QByteArray>
 #include <QFile>

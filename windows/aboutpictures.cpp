@@ -1,16 +1,13 @@
 #include "windows/aboutpictures.h"
 
+#include "ui/colours.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
 #include <QtMath>
 
 namespace {
-
-const QColor black(0, 0, 0);
-const QColor gray(128, 128, 128);
-const QColor white(255, 255, 255);
-const QColor yellow(255, 255, 0);
 
 QPixmap emptyPicture(int size)
 {
@@ -49,9 +46,9 @@ QPixmap chargeIcon()
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(black);
+    painter.setBrush(qColour(clBlack));
     painter.drawRoundedRect(QRectF(0, 0, 32, 32), 4, 4);
-    drawCharge(painter, 32, 8, gray, yellow, black);
+    drawCharge(painter, 32, 8, qColour(clGray), qColour(clYellow), qColour(clBlack));
     return picture;
 }
 
@@ -60,16 +57,16 @@ QIcon chargeGlyph()
     QPixmap normal = emptyPicture(16);
     {
         QPainter painter(&normal);
-        drawCharge(painter, 16, 4, QColor(0, 0, 255), QColor(255, 0, 0), white);
+        drawCharge(painter, 16, 4, qColour(clBlue), qColour(clRed), qColour(clWhite));
     }
     // The greyed image: the motif in grey over a white shadow, embossed.
     QPixmap greyed = emptyPicture(16);
     {
         QPainter painter(&greyed);
         painter.translate(1, 1);
-        drawCharge(painter, 15, 4, white, white, Qt::NoBrush);
+        drawCharge(painter, 15, 4, qColour(clWhite), qColour(clWhite), Qt::NoBrush);
         painter.resetTransform();
-        drawCharge(painter, 15, 4, gray, gray, Qt::NoBrush);
+        drawCharge(painter, 15, 4, qColour(clGray), qColour(clGray), Qt::NoBrush);
     }
     QIcon glyph;
     glyph.addPixmap(normal, QIcon::Normal);

@@ -1,6 +1,6 @@
 #include "windows/aiuto.h"
 
-#include "app/uitext.h"
+#include "ui/uitext.h"
 #include "lang/languages.h"
 
 #include <QCoreApplication>

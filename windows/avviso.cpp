@@ -1,6 +1,7 @@
 #include "windows/avviso.h"
 
-#include "app/uitext.h"
+#include "ui/colours.h"
+#include "ui/uitext.h"
 #include "lang/filenames.h"
 #include "lang/languages.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr QSize clientSize(309, 134);
-const QColor clSilver(0xC0, 0xC0, 0xC0);
 
 // The information sign: a blue letter i in a white speech bubble.
 QPixmap informationSign()
@@ -36,7 +36,7 @@ QPixmap informationSign()
     painter.setBrush(Qt::white);
     painter.drawPath(bubble.united(tail));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0xFF));
+    painter.setBrush(qColour(clBlue));
     painter.drawEllipse(QRectF(14.5, 5.5, 5, 5));
     painter.drawRect(QRectF(14.5, 12.5, 5, 12));
     painter.drawRect(QRectF(12.5, 12.5, 3, 2));
@@ -65,7 +65,7 @@ Tversione::Tversione(const Languages &languages, QWidget *owner)
     setFixedSize(clientSize);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, clSilver);
+    palette.setColor(QPalette::Window, qColour(clSilver));
     setPalette(palette);
 
     Label1 = makeLabel(QPoint(28, 40), this);

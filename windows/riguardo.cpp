@@ -1,6 +1,7 @@
 #include "windows/riguardo.h"
 
-#include "app/uitext.h"
+#include "ui/colours.h"
+#include "ui/uitext.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
 #include "windows/aboutpictures.h"
@@ -20,11 +21,6 @@
 #include <QUrl>
 
 namespace {
-
-const QColor clBlack(0, 0, 0);
-const QColor clSilver(192, 192, 192);
-const QColor clOlive(128, 128, 0);
-const QColor clBlue(0, 0, 255);
 
 void setBackground(QWidget *widget, const QColor &colour)
 {
@@ -96,7 +92,7 @@ Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
     setObjectName(QStringLiteral("info"));
     setWindowTitle(QStringLiteral("  "));
     resize(438, 426);
-    setBackground(this, clOlive);
+    setBackground(this, qColour(clOlive));
     // The design's sizes and the memo's 65-character lines fit an 11-pixel
     // font of Arial's widths, with real bold and italic faces.
     QFont formFont = font();
@@ -123,7 +119,7 @@ Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, clSilver);
+    memoPalette.setColor(QPalette::Base, qColour(clSilver));
     Memo1->setPalette(memoPalette);
     setFontStyle(Memo1, true);
 
@@ -163,12 +159,12 @@ void Tinfo::createPanel1()
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(17, 16, 408, 193);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setBackground(Panel1, clSilver);
+    setBackground(Panel1, qColour(clSilver));
 
     ProductName = newLabel(Panel1, "ProductName", 20, 56);
     ProductName->resize(371, 20);
     ProductName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColour(ProductName, clBlack);
+    setTextColour(ProductName, qColour(clBlack));
     QFont productFont = ProductName->font();
     productFont.setBold(true);
     productFont.setPixelSize(16);
@@ -198,7 +194,7 @@ void Tinfo::createPanel1()
 void Tinfo::createPanels2And3()
 {
     Panel2 = newBevelledPanel(this, "Panel2", QRect(17, 312, 408, 25));
-    setTextColour(Panel2, clBlue);
+    setTextColour(Panel2, qColour(clBlue));
     setFontStyle(Panel2, true);
 
     Label1 = newLabel(Panel2, "Label1", 8, 4);
@@ -208,13 +204,13 @@ void Tinfo::createPanels2And3()
     Panel3 = newBevelledPanel(this, "Panel3", QRect(17, 336, 408, 41));
 
     Label6 = newLabel(Panel3, "Label6", 10, 4);
-    setTextColour(Label6, clBlack);
+    setTextColour(Label6, qColour(clBlack));
     setFontStyle(Label6, false);
     Label7 = newLabel(Panel3, "Label7", 144, 4);
-    setTextColour(Label7, clBlue);
+    setTextColour(Label7, qColour(clBlue));
     setFontStyle(Label7, true);
     Label8 = newLabel(Panel3, "Label8", 112, 20);
-    setTextColour(Label8, clBlack);
+    setTextColour(Label8, qColour(clBlack));
     setFontStyle(Label8, false);
 
     for (QLabel *link : {Label1, Label5, Label7})

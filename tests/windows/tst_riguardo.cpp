@@ -1,4 +1,4 @@
-#include "app/uitext.h"
+#include "ui/uitext.h"
 #include "lang/languages.h"
 #include "windows/aboutsettings.h"
 #include "windows/riguardo.h"

@@ -1,4 +1,4 @@
-#include "app/uitext.h"
+#include "ui/uitext.h"
 
 #include "lang/cp1252.h"
 

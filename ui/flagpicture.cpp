@@ -1,4 +1,4 @@
-#include "app/flagpicture.h"
+#include "ui/flagpicture.h"
 
 #include <QString>
 

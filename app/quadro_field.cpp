@@ -1,0 +1,76 @@
+#include "app/quadro.h"
+
+#include "app/fieldviewwidget.h"
+#include "ui/colours.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+
+void Tfmain::FormActivate()
+{
+    m_drawn = true;
+    pulisce->setEnabled(false);
+    componenti->setEnabled(false);
+    linee->setEnabled(false);
+    cariche->setEnabled(false);
+
+    const RedrawProgress progress{
+        [this] { progressivo->setValue(0); progressivo->show(); },
+        [this](int position) {
+            progressivo->setValue(position);
+            // The redraw keeps the event loop waiting; paint the bar now.
+            progressivo->repaint();
+        },
+        [this] { progressivo->hide(); },
+    };
+    const int configuration = cariche->currentIndex();
+    const PixelRect changed =
+        fieldView.redraw(configuration, linee->isChecked(), width(), height(), progress);
+    showPanels();
+    repaintArea(changed);
+
+    pulisce->setEnabled(true);
+    componenti->setEnabled(configuration >= Dipole);
+    linee->setEnabled(true);
+    cariche->setEnabled(true);
+}
+
+void Tfmain::FormMouseMove(int x, int y)
+{
+    const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y);
+    showPanels();
+    repaintArea(changed);
+}
+
+void Tfmain::FormMouseUp(int x, int y)
+{
+    const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y);
+    repaintArea(changed);
+}
+
+void Tfmain::repaintArea(const PixelRect &changed)
+{
+    drawingArea->update(changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top);
+}
+
+void Tfmain::showPanels()
+{
+    const StatusPanels &panels = fieldView.panels;
+    QLabel *const readouts[] = {Panel1, Panel2, Panel3, Panel4, Panel5};
+    for (std::size_t i = 0; i < std::size(readouts); ++i) {
+        readouts[i]->setVisible(panels.visible[i]);
+        readouts[i]->setText(QString::fromStdString(panels.caption[i]));
+    }
+    QPalette palette = Panel5->palette();
+    if (palette.color(QPalette::WindowText) != qColour(panels.panel5Font)) {
+        palette.setColor(QPalette::WindowText, qColour(panels.panel5Font));
+        Panel5->setPalette(palette);
+    }
+}
+
+void Tfmain::lineeClick()
+{
+    FormActivate();
+}

@@ -1,0 +1,6 @@
+#include "ui/colours.h"
+
+QColor qColour(Colour colour)
+{
+    return QColor::fromRgb(QRgb(colour) | 0xff000000u);
+}

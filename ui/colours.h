@@ -1,0 +1,8 @@
+#pragma once
+
+#include "field/colour.h"
+
+#include <QColor>
+
+// A colour of the field view's palette as Qt paints it, fully opaque.
+QColor qColour(Colour colour);
