@@ -1,0 +1,50 @@
+#include "field/potential.h"
+
+#include "field/fieldview.h"
+
+namespace {
+
+// The numerator of every charge's potential, before the gain.
+constexpr double potentialScale = 10000;
+constexpr int wireElements = 701;
+constexpr int wireSpacing = 3;
+
+} // namespace
+
+ChargeArrangement chargeArrangement(int configuration, int centreX, int centreY, int chargeOffset,
+                                    int fieldGain)
+{
+    const double positive = potentialScale * fieldGain;
+    const int left = centreX - chargeOffset;
+    const int right = centreX + chargeOffset;
+    ChargeArrangement arrangement;
+    arrangement.mirrorY = centreY;
+    switch (configuration) {
+    case PositiveCharge:
+        arrangement.points = {{left, centreY, positive}};
+        break;
+    case NegativeCharge:
+        arrangement.points = {{right, centreY, -positive}};
+        break;
+    case Dipole:
+        arrangement.points = {{left, centreY, positive}, {right, centreY, -positive}};
+        break;
+    case TwoPositive:
+        arrangement.points = {{left, centreY, positive}, {right, centreY, positive}};
+        break;
+    case Quadrupole:
+        arrangement.points = {{left, centreY, positive},
+                              {right, centreY, positive},
+                              {centreX, centreY + chargeOffset, -positive},
+                              {centreX, centreY - chargeOffset, -positive}};
+        break;
+    case ChargedWire: {
+        const int halfLength = wireSpacing * (wireElements / 2);
+        arrangement.rows = {{centreX - halfLength, centreY, wireSpacing, wireElements, positive}};
+        break;
+    }
+    default:
+        break;
+    }
+    return arrangement;
+}
