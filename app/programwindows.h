@@ -9,6 +9,8 @@
 // secondary ones are never shown (each button makes a fresh one), but their
 // set-up runs once: the about box's gives the main window its caption.
 struct ProgramWindows {
+    explicit ProgramWindows(const StartOptions &start = {}) : fmain(start) {}
+
     Tfmain fmain;
     Taggiudu aggiudu{fmain.languages, nullptr};
     Tinfo info{fmain.languages, &fmain, nullptr};

@@ -88,7 +88,7 @@ void place(QWidget *widget, const StripPlace &where)
 
 } // namespace
 
-Tfmain::Tfmain(QWidget *parent)
+Tfmain::Tfmain(const StartOptions &start, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -120,7 +120,7 @@ Tfmain::Tfmain(QWidget *parent)
 
     createToolBars();
     createStatusStrip();
-    FormCreate();
+    FormCreate(start);
 }
 
 Tfmain::~Tfmain() = default;
@@ -217,7 +217,7 @@ void Tfmain::createStatusStrip()
     progressivo->hide();
 }
 
-void Tfmain::FormCreate()
+void Tfmain::FormCreate(const StartOptions &start)
 {
     // The strip is as high as two lines of the window's text.
     const StripLayout strip = layOutStrip(2 * QFontMetrics(font()).height());
@@ -239,6 +239,12 @@ void Tfmain::FormCreate()
     fieldView.window.pen = clWhite;
     fieldView.window.brush = clWhite;
     cariche->setCurrentIndex(0);
+
+    // The lesson's own start; the first redraw, when the window shows, draws it.
+    startInLanguage(start);
+    cariche->setCurrentIndex(start.configuration);
+    linee->setChecked(start.linesDown);
+    componenti->setChecked(start.componentsDown);
     layOutBars();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commandline.h"
 #include "app/imagelist.h"
 #include "field/fieldview.h"
 #include "lang/languages.h"
@@ -24,7 +25,7 @@ class Tfmain : public QWidget
     Q_OBJECT
 
 public:
-    explicit Tfmain(QWidget *parent = nullptr);
+    explicit Tfmain(const StartOptions &start = {}, QWidget *parent = nullptr);
     ~Tfmain() override;
 
     Languages languages;
@@ -64,7 +65,7 @@ public:
     QProgressBar *progressivo = nullptr;
     FieldViewWidget *drawingArea = nullptr;
 
-    void FormCreate();
+    void FormCreate(const StartOptions &start = {});
     void FormActivate();
     void FormMouseMove(int x, int y);
     void FormMouseUp(int x, int y);
@@ -76,6 +77,8 @@ public:
     void infoClick();
 
     void languageStartUp();
+    // The language asked for on the command line, after the system's choice.
+    void startInLanguage(const StartOptions &start);
     void LoadLanguageFlag();
 
 protected:

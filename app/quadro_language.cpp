@@ -71,6 +71,26 @@ void Tfmain::languageStartUp()
     ApplyLanguage();
 }
 
+void Tfmain::startInLanguage(const StartOptions &start)
+{
+    if (!start.languageFile.empty()) {
+        languages.languageFile = start.languageFile;
+        languages.languageFileValid = true;
+        // The file was checked before the window was made; one that has gone
+        // since leaves the system's language, as at any start.
+        if (ReadLanguageFile(languages) != LanguageFileOutcome::accepted)
+            return;
+        addLoadedLanguageItem(tipolingua);
+        LoadLanguageFlag();
+        tipolingua->setCurrentIndex(loadedLanguageColumn);
+    } else if (start.language >= 0) {
+        tipolingua->setCurrentIndex(start.language);
+    } else {
+        return;
+    }
+    ApplyLanguage();
+}
+
 void Tfmain::LoadLanguageFlag()
 {
     const QString flagName = QString::fromStdString(flagFileName(languages.languageFile));

@@ -1,0 +1,113 @@
+#include "app/commandline.h"
+
+#include "lang/filenames.h"
+#include "lang/languagefile.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+// Printed after the options; help2man makes a section of each heading.
+const char helpEnd[] =
+    "\n"
+    "Exit status:\n"
+    "  0 on a normal end, 2 when the arguments are refused (one line on standard\n"
+    "  error says why; no window opens).\n";
+
+const char *const builtInLanguages[] = {"it", "fr", "en"};
+
+CommandLine refuse(const QString &why)
+{
+    CommandLine result;
+    result.action = CommandLine::refuse;
+    // One line, whatever the refused value holds.
+    result.text = QStringLiteral("voltaria: ") + why.simplified();
+    return result;
+}
+
+int builtInLanguage(const QString &value)
+{
+    for (int column = 0; column < int(std::size(builtInLanguages)); ++column) {
+        if (value == QLatin1String(builtInLanguages[column]))
+            return column;
+    }
+    return -1;
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Voltaria draws the electrostatic field of six arrangements of charge for\n"
+        "school physics. The options choose what the first picture shows, so that a\n"
+        "lesson starts where the teacher wants."));
+    // Qt's own options are not read here, so its --help-all would list what is refused.
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Shows this help."));
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption configOption(
+        QStringLiteral("config"),
+        QStringLiteral("The arrangement: 0 positive charge (default), 1 negative charge, 2 dipole, "
+                       "3 two positive charges, 4 quadrupole, 5 charged wire."),
+        QStringLiteral("N"));
+    const QCommandLineOption linesOption(QStringLiteral("lines"),
+                                         QStringLiteral("Starts with the lines of force drawn."));
+    const QCommandLineOption componentsOption(
+        QStringLiteral("components"),
+        QStringLiteral("Starts with the components button down: each charge's arrow is drawn too."));
+    const QCommandLineOption languageOption(
+        QStringLiteral("language"),
+        QStringLiteral("The language: it Italian, fr French, en English, or a language file "
+                       "ending in .lng. Without it, the system's language is used."),
+        QStringLiteral("it|fr|en|FILE.lng"));
+    parser.addOptions({helpOption, configOption, linesOption, componentsOption, languageOption});
+
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+
+    CommandLine result;
+    if (parser.isSet(helpOption)) {
+        result.action = CommandLine::help;
+        result.text = parser.helpText() + QLatin1String(helpEnd);
+        return result;
+    }
+    if (parser.isSet(versionOption)) {
+        result.action = CommandLine::version;
+        result.text = QStringLiteral("voltaria " VOLTARIA_VERSION "\n");
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+
+    StartOptions &options = result.options;
+    if (parser.isSet(configOption)) {
+        const QString value = parser.value(configOption);
+        if (value.size() != 1 || value[0] < u'0' || value[0] >= QChar(u'0' + configurationCount))
+            return refuse(QStringLiteral("--config takes 0 to 5, not \"%1\"").arg(value));
+        options.configuration = value[0].unicode() - u'0';
+    }
+    options.linesDown = parser.isSet(linesOption);
+    options.componentsDown = parser.isSet(componentsOption);
+
+    if (parser.isSet(languageOption)) {
+        const QString value = parser.value(languageOption);
+        options.language = builtInLanguage(value);
+        if (options.language < 0) {
+            // The same rules as a file chosen with the load-language button.
+            const std::string file = cutToCharacters(value.toStdString(), chosenPathCharacters);
+            if (fileExtension(file) != ".lng")
+                return refuse(QStringLiteral("--language takes it, fr, en or a file ending in .lng, not \"%1\"")
+                                  .arg(value));
+            const LanguageFileRead read = loadLanguageFile(file);
+            if (read.outcome == LanguageFileOutcome::cannotOpen)
+                return refuse(QStringLiteral("cannot open the language file \"%1\"").arg(value));
+            if (read.outcome == LanguageFileOutcome::rejected)
+                return refuse(QStringLiteral("the language file \"%1\" is refused: %2")
+                                  .arg(value, QString::fromStdString(read.parsed.reason)));
+            options.languageFile = file;
+        }
+    }
+    return result;
+}

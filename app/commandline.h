@@ -1,0 +1,35 @@
+#pragma once
+
+#include "field/fieldview.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+// The state the main window starts in: what a lesson needs on its first picture.
+struct StartOptions {
+    int configuration = PositiveCharge;
+    bool linesDown = false;
+    bool componentsDown = false;
+    // A built-in language column (0 to 2), or -1 for the system's choice.
+    int language = -1;
+    // A language file to load (UTF-8); it wins over `language`.
+    std::string languageFile;
+};
+
+// What the command line asks for: start the window, or print a text and stop.
+struct CommandLine {
+    enum Action { start, help, version, refuse };
+    Action action = start;
+    StartOptions options;
+    // The usage or version text for stdout, or the one-line complaint for stderr.
+    QString text;
+};
+
+constexpr int exitBadArguments = 2;
+
+// Reads the program's arguments (the program name first). A language file
+// named here is read once to check it, so that a wrong one is refused before
+// any window appears.
+CommandLine readCommandLine(const QStringList &arguments);
