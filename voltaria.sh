@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Voltaria's two commands:
-#   ./voltaria.sh run    install what is missing, build in Release and start the program
-#   ./voltaria.sh test   install what is missing, build and run every test
+# Voltaria's commands:
+#   ./voltaria.sh run      install what is missing, build in Release and start the program
+#   ./voltaria.sh test     install what is missing, build and run every test
+#   ./voltaria.sh package  install what is missing and make build/voltaria_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,6 +10,11 @@ cd "$(dirname "$0")"
 # fuzz builds use clang).
 program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev fonts-wine libbenchmark-dev)
 test_packages=(clang libclang-rt-14-dev)
+# What the Debian package is made with (manual pages, icons, dependencies)
+# and checked with.
+package_packages=(dpkg-dev help2man librsvg2-bin appstream desktop-file-utils lintian)
+# The package installs under /usr, and its files are built and tested in build/.
+package_options=(-DVOLTARIA_PACKAGING=ON -DCMAKE_INSTALL_PREFIX=/usr)
 
 install_missing() {
     local missing=()
@@ -25,7 +31,7 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
     cmake --build build -j "$(nproc)"
 }
 
@@ -58,8 +64,8 @@ run)
     exec ./voltaria
     ;;
 test)
-    install_missing "${program_packages[@]}" "${test_packages[@]}"
-    build
+    install_missing "${program_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+    build "${package_options[@]}"
     build_sanitized
     build_fuzzers
     run_tests build-fuzz/fuzz
@@ -67,8 +73,13 @@ test)
     run_tests build
     exit "$failed"
     ;;
+package)
+    install_missing "${program_packages[@]}" "${package_packages[@]}"
+    build "${package_options[@]}"
+    (cd build && cpack)
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

@@ -101,7 +101,7 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
             inlineValue = argument.substr(equals + 1);
 
         const bool isFlag = name == "--lines" || name == "--components" || name == "--json"
-            || name == "--help";
+            || name == "--help" || name == "--version";
         const bool takesValue = name == "--size" || name == "--config" || name == "--click"
             || name == "--move" || name == "--out";
         if (!isFlag && !takesValue) {
@@ -119,8 +119,10 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
                 options.componentsDown = true;
             else if (name == "--json")
                 options.json = true;
-            else
+            else if (name == "--help")
                 options.help = true;
+            else
+                options.version = true;
             continue;
         }
 
@@ -151,8 +153,9 @@ std::string renderUsage()
 {
     return R"(Usage: voltaria-render [OPTIONS]
 Runs Voltaria's field view without a window: one redraw, as when the window is
-activated, then the clicks and moves in the order given.
+activated, then the clicks and moves in the order given. Needs no display.
 
+Options:
   --size WxH       client area in pixels, each from 1 to 10000 (default 1024x768)
   --config N       configuration 0 to 5 (default 0): 0 one positive charge,
                    1 one negative charge, 2 dipole, 3 two positive charges,
@@ -165,13 +168,29 @@ activated, then the clicks and moves in the order given.
   --json           prints each move's readouts as one JSON object per line:
                    {"x": X, "y": Y, "panels": {"Panel1": "r = 1.6", ...}}
                    with "panel5Colour": "#RRGGBB" where Panel5 is shown
-  --help           this text
+  --help           prints this text and draws nothing
+  --version        prints the version and draws nothing
 
 Numbers are decimal integers with no plus sign and no blanks; coordinates may
 be negative and may lie outside the client area. "--name=value" equals
 "--name value". When an option other than --click and --move is given twice,
-the last one counts. Bad arguments are reported on one line of standard error
-with exit status 2, and no file is written then; a failure while writing the
-picture gives exit status 1.
+the last one counts. A click's own mark appears in the picture only with the
+next move, as in the window.
+
+Exit status:
+  0  success
+  1  the picture could not be written
+  2  bad arguments, reported on one line of standard error; no file is written
+
+Examples:
+  The dipole with its lines of force, one click mark and the pointer's arrows:
+    voltaria-render --config 2 --lines --click 400,110 --move 560,100 --out dipole.png
+  The readouts of the status strip at one point, as JSON:
+    voltaria-render --config 2 --json --move 512,384
 )";
+}
+
+std::string renderVersion()
+{
+    return "voltaria-render " VOLTARIA_VERSION "\n";
 }

@@ -23,6 +23,7 @@ struct RenderOptions {
     std::string outPath;
     bool json = false;
     bool help = false;
+    bool version = false;
 };
 
 // Either the options or, when `error` is not empty, why the arguments were refused.
@@ -39,3 +40,6 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
 
 // The text that --help prints.
 std::string renderUsage();
+
+// The line that --version prints.
+std::string renderVersion();

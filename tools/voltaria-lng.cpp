@@ -32,11 +32,28 @@ constexpr std::array<std::string_view, languageColumns> nameColumns{
 constexpr std::size_t lastCharacterTaken = 63;
 
 const char usage[] =
-    "usage: voltaria-lng [--json] FILE\n"
+    "Usage: voltaria-lng [--json] FILE\n"
     "Reads a Voltaria language file as the program does and shows whether it is\n"
     "accepted, every text as the program stores it, and warnings for texts that\n"
     "are cut and lines that lack their prefix. Lines are counted from 0.\n"
-    "Exit status: 0 accepted, 1 rejected, 2 unreadable file or bad arguments.\n";
+    "\n"
+    "Options:\n"
+    "  --json     prints the report as one JSON object\n"
+    "  --help     prints this text\n"
+    "  --version  prints the version\n"
+    "\n"
+    "A language file is Windows-1252 text of exactly 112 lines, each beginning\n"
+    "with a three-character prefix: 83 lines of the about box's notes, 25\n"
+    "interface texts and the language's name in Italian, French, English and in\n"
+    "itself. The flag looked for is FILE with \".bmp\" in place of its extension.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the file is accepted\n"
+    "  1  the file is rejected\n"
+    "  2  the file cannot be read, or bad arguments\n"
+    "\n"
+    "Examples:\n"
+    "  voltaria-lng --json vtdeutsch.lng\n";
 
 std::string lineName(std::size_t line)
 {
@@ -262,6 +279,9 @@ int main(int argc, char **argv)
             json = true;
         } else if (argument == "--help" || argument == "-h") {
             std::cout << usage;
+            return 0;
+        } else if (argument == "--version") {
+            std::cout << "voltaria-lng " VOLTARIA_VERSION "\n";
             return 0;
         } else if (!file && (argument.empty() || argument[0] != '-' || argument == "-")) {
             file = std::string(argument);

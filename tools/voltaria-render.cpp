@@ -144,8 +144,8 @@ int main(int argc, char *argv[])
         return exitBadArguments;
     }
     const RenderOptions &options = parsed.options;
-    if (options.help) {
-        std::fputs(renderUsage().c_str(), stdout);
+    if (options.help || options.version) {
+        std::fputs((options.help ? renderUsage() : renderVersion()).c_str(), stdout);
         return 0;
     }
 

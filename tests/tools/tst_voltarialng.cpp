@@ -55,6 +55,8 @@ private slots:
     void warnings_data();
     void warnings();
     void plainReport();
+    void informationRequests_data();
+    void informationRequests();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
@@ -202,6 +204,30 @@ void TestVoltariaLng::plainReport()
     QVERIFY(run.output.contains("accepted (112 lines)"));
     QVERIFY(run.output.contains("  hintHelp: \"a\\x1B[31m\""));
     QVERIFY(!run.output.contains('\x1b'));
+}
+
+void TestVoltariaLng::informationRequests_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("outputStart");
+
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")}
+                          << QByteArray("Usage: voltaria-lng [--json] FILE\n");
+    QTest::newRow("help before a file") << QStringList{QStringLiteral("--help"), QStringLiteral("x.lng")}
+                                        << QByteArray("Usage: voltaria-lng");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")}
+                             << QByteArray("voltaria-lng " VOLTARIA_VERSION "\n");
+}
+
+// Usage and version are answered without reading any file.
+void TestVoltariaLng::informationRequests()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, outputStart);
+
+    const Run run = runChecker(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.startsWith(outputStart), run.output.constData());
 }
 
 QTEST_GUILESS_MAIN(TestVoltariaLng)

@@ -31,7 +31,8 @@ private slots:
     void badArguments_data();
     void badArguments();
     void badArgumentsKeepExistingFile();
-    void help();
+    void informationRequests_data();
+    void informationRequests();
 
 private:
     struct Result {
@@ -318,11 +319,30 @@ void TestVoltariaRender::badArgumentsKeepExistingFile()
     QCOMPARE(file.readAll(), QByteArray("keep"));
 }
 
-void TestVoltariaRender::help()
+void TestVoltariaRender::informationRequests_data()
 {
-    const Result result = render({"--out", outPath(), "--help", "--move", "1,1"});
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("outputStart");
+
+    // The output file's folder is made afresh for each row: "--out" is completed there.
+    QTest::newRow("help among drawing options")
+        << QStringList{u"--help"_s, u"--move"_s, u"1,1"_s, u"--out"_s}
+        << QByteArray("Usage: voltaria-render [OPTIONS]\n");
+    QTest::newRow("version among drawing options")
+        << QStringList{u"--move"_s, u"1,1"_s, u"--version"_s, u"--out"_s}
+        << QByteArray("voltaria-render " VOLTARIA_VERSION "\n");
+}
+
+// Asked for its usage or version, the program draws, prints and writes nothing else.
+void TestVoltariaRender::informationRequests()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, outputStart);
+
+    const Result result = render(arguments << outPath());
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.out.startsWith("Usage: voltaria-render"));
+    QVERIFY2(result.out.startsWith(outputStart), result.out.constData());
+    QVERIFY(!result.out.contains("move 1,1"));
     QCOMPARE(result.err, QByteArray());
     QVERIFY(!QFileInfo::exists(outPath()));
 }
