@@ -13,8 +13,8 @@ test_packages=(clang libclang-rt-14-dev)
 # What the Debian package is made with (manual pages, icons, dependencies)
 # and checked with.
 package_packages=(dpkg-dev help2man librsvg2-bin appstream desktop-file-utils lintian)
-# The package installs under /usr, and its files are built and tested in build/.
-package_options=(-DVOLTARIA_PACKAGING=ON -DCMAKE_INSTALL_PREFIX=/usr)
+# The package's files are built, and the package tested, in build/.
+package_options=(-DVOLTARIA_PACKAGING=ON)
 
 install_missing() {
     local missing=()
@@ -59,9 +59,7 @@ case "${1:-}" in
 run)
     install_missing "${program_packages[@]}"
     build
-    # The start-up language files are looked for in the current folder.
-    cd build/bin
-    exec ./voltaria
+    exec build/bin/voltaria
     ;;
 test)
     install_missing "${program_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"

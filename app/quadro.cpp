@@ -89,8 +89,14 @@ void place(QWidget *widget, const StripPlace &where)
 } // namespace
 
 Tfmain::Tfmain(const StartOptions &start, QWidget *parent)
+    : Tfmain(start, parent, QCoreApplication::applicationDirPath())
+{
+}
+
+Tfmain::Tfmain(const StartOptions &start, QWidget *parent, const QString &programFolder)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_programFolder(programFolder)
 {
     runModal = [](QDialog &window) { return window.exec(); };
     chooseLanguageFile = [this, name = QStringLiteral("*.lng")]() mutable {

@@ -5,6 +5,7 @@
 #include "field/fieldview.h"
 #include "lang/languages.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +27,9 @@ class Tfmain : public QWidget
 
 public:
     explicit Tfmain(const StartOptions &start = {}, QWidget *parent = nullptr);
+    // The start-up language file is looked for in programFolder where the
+    // current folder has none; the first constructor gives the program's folder.
+    Tfmain(const StartOptions &start, QWidget *parent, const QString &programFolder);
     ~Tfmain() override;
 
     Languages languages;
@@ -96,4 +100,5 @@ private:
     void showSecondaryWindow(QDialog &window);
 
     bool m_drawn = false;
+    QString m_programFolder;
 };

@@ -48,8 +48,7 @@ void Tfmain::languageStartUp()
 
     languages.languageIndex = std::uint8_t(languageForLocale(systemLocaleId()));
     if (languages.languageIndex >= loadedLanguageColumn) {
-        languages.languageFile = std::string(startUpLanguageFile(languages.languageIndex));
-        switch (ReadLanguageFile(languages)) {
+        switch (ReadStartUpLanguageFile(languages, languages.languageIndex, m_programFolder.toStdString())) {
         case LanguageFileOutcome::cannotOpen:
             languages.languageIndex = 2;
             break;

@@ -215,3 +215,22 @@ std::string_view startUpLanguageFile(int languageIndex)
         return {};
     }
 }
+
+LanguageFileOutcome ReadStartUpLanguageFile(Languages &languages, int languageIndex,
+                                            std::string_view programFolder)
+{
+    const std::string bareName(startUpLanguageFile(languageIndex));
+    languages.languageFile = bareName;
+    const LanguageFileOutcome here = ReadLanguageFile(languages);
+    if (here != LanguageFileOutcome::cannotOpen || programFolder.empty())
+        return here;
+
+    languages.languageFile = std::string(programFolder);
+    if (!languages.languageFile.ends_with('/'))
+        languages.languageFile += '/';
+    languages.languageFile += bareName;
+    const LanguageFileOutcome besideProgram = ReadLanguageFile(languages);
+    if (besideProgram == LanguageFileOutcome::cannotOpen)
+        languages.languageFile = bareName;
+    return besideProgram;
+}

@@ -57,3 +57,12 @@ std::string_view memoLineText(std::string_view line);
 // The start-up file tried for language index 3, 4 or 5 (UTF-8 file names);
 // empty for any other index.
 std::string_view startUpLanguageFile(int languageIndex);
+
+// Reads the start-up file of language index 3, 4 or 5. Its bare name is
+// tried in the current folder first, so that a teacher's own file there
+// wins, even one that is rejected; only where no file can be opened there is
+// the same name read in the program's folder, where the shipped translations
+// lie. languageFile then names the file read, or stays the bare name when
+// neither could be opened.
+LanguageFileOutcome ReadStartUpLanguageFile(Languages &languages, int languageIndex,
+                                            std::string_view programFolder);

@@ -115,6 +115,7 @@ private slots:
     void startUp();
     void shippedTranslationAtStartUp_data();
     void shippedTranslationAtStartUp();
+    void teachersFileWinsOverTheShippedOne();
     void acceptedFileBecomesCurrent();
     void secondFileReplacesTheFirst();
     void rejectedFileAfterALoadedOne();
@@ -188,7 +189,9 @@ void TestMainWindowLanguage::startUp()
     QVERIFY(QDir::setCurrent(dir.path()));
     qputenv("LC_ALL", locale);
 
-    Tfmain fmain;
+    // Nothing beside the program: only the current folder counts here.
+    QTemporaryDir programFolder;
+    Tfmain fmain({}, nullptr, programFolder.path());
     QCOMPARE(int(fmain.languages.languageIndex), language);
     QCOMPARE(fmain.tipolingua->currentIndex(), language);
     QCOMPARE(fmain.tipolingua->count(), language == 3 ? 4 : 3);
@@ -226,8 +229,11 @@ void TestMainWindowLanguage::shippedTranslationAtStartUp()
     QFETCH(QString, ownName);
     QFETCH(QString, firstConfiguration);
 
-    // The build puts the translations beside the programs, this test's too.
-    QVERIFY(QDir::setCurrent(QCoreApplication::applicationDirPath()));
+    // Started from a folder without language files, as from a terminal in
+    // one's home: the translations that the build puts beside the programs,
+    // this test's too, are found there.
+    QTemporaryDir elsewhere;
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
     qputenv("LC_ALL", locale);
     Tfmain fmain;
     QCOMPARE(int(fmain.languages.languageIndex), 3);
@@ -236,6 +242,20 @@ void TestMainWindowLanguage::shippedTranslationAtStartUp()
     QCOMPARE(fmain.windowTitle(), QStringLiteral("Voltaria"));
     QCOMPARE(fmain.flagImageIndex, 12);
     QVERIFY(!fmain.bandera->icon().isNull());
+}
+
+// The flag goes with the file read: none beside the teacher's file means
+// none, not the shipped file's flag beside the program.
+void TestMainWindowLanguage::teachersFileWinsOverTheShippedOne()
+{
+    QTemporaryDir dir;
+    writeFile(dir, QStringLiteral("vtdeutsch.lng"), languageFile("Teacher"));
+    QVERIFY(QDir::setCurrent(dir.path()));
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    Tfmain fmain;
+    QCOMPARE(int(fmain.languages.languageIndex), 3);
+    QCOMPARE(fmain.windowTitle(), QStringLiteral(u"Título Teacher"));
+    QCOMPARE(fmain.flagImageIndex, -1);
 }
 
 void TestMainWindowLanguage::acceptedFileBecomesCurrent()

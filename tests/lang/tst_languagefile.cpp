@@ -86,6 +86,8 @@ private slots:
     void stopsReadingLargeFiles_data();
     void stopsReadingLargeFiles();
     void startUpFileNames();
+    void startUpFileLookup_data();
+    void startUpFileLookup();
 };
 
 void TestLanguageFile::acceptsOrRejects_data()
@@ -357,6 +359,86 @@ void TestLanguageFile::startUpFileNames()
     QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(4))), QStringLiteral(u"vtportuguês.lng"));
     QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(5))), QStringLiteral(u"vtdeutsch.lng"));
     QVERIFY(startUpLanguageFile(2).empty());
+}
+
+// What lies under the start-up file's name in a folder.
+enum class StartUpCandidate { none, accepted, rejected, folder };
+Q_DECLARE_METATYPE(StartUpCandidate)
+Q_DECLARE_METATYPE(LanguageFileOutcome)
+
+void TestLanguageFile::startUpFileLookup_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<StartUpCandidate>("here");
+    QTest::addColumn<StartUpCandidate>("besideProgram");
+    QTest::addColumn<bool>("programFolderKnown");
+    QTest::addColumn<LanguageFileOutcome>("outcome");
+    QTest::addColumn<QString>("fileRead");
+
+    using File = StartUpCandidate;
+    using Outcome = LanguageFileOutcome;
+    const QString here = QStringLiteral("here");
+    const QString beside = QStringLiteral("beside");
+    QTest::newRow("only in the current folder")
+        << 5 << File::accepted << File::none << true << Outcome::accepted << here;
+    QTest::newRow("only beside the program")
+        << 5 << File::none << File::accepted << true << Outcome::accepted << beside;
+    QTest::newRow("non-ASCII name beside the program")
+        << 3 << File::none << File::accepted << true << Outcome::accepted << beside;
+    QTest::newRow("in both: the current folder wins")
+        << 4 << File::accepted << File::accepted << true << Outcome::accepted << here;
+    QTest::newRow("a rejected file in the current folder still wins")
+        << 5 << File::rejected << File::accepted << true << Outcome::rejected << here;
+    QTest::newRow("rejected beside the program")
+        << 5 << File::none << File::rejected << true << Outcome::rejected << beside;
+    QTest::newRow("a folder of that name is no file")
+        << 5 << File::folder << File::accepted << true << Outcome::accepted << beside;
+    QTest::newRow("in neither: the bare name stays")
+        << 5 << File::none << File::none << true << Outcome::cannotOpen << here;
+    QTest::newRow("program folder unknown")
+        << 5 << File::none << File::accepted << false << Outcome::cannotOpen << here;
+}
+
+void TestLanguageFile::startUpFileLookup()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(StartUpCandidate, here);
+    QFETCH(StartUpCandidate, besideProgram);
+    QFETCH(bool, programFolderKnown);
+    QFETCH(LanguageFileOutcome, outcome);
+    QFETCH(QString, fileRead);
+
+    const QString name = QString::fromStdString(std::string(startUpLanguageFile(languageIndex)));
+    QTemporaryDir currentFolder;
+    QTemporaryDir programFolder;
+    // Each file says where it lies in its title line, to tell which was read.
+    auto place = [&name](const QTemporaryDir &folder, StartUpCandidate candidate, const std::string &where) {
+        std::vector<std::string> lines = validLanguageLines();
+        lines[107] = "107 " + where;
+        if (candidate == StartUpCandidate::rejected)
+            lines.pop_back();
+        if (candidate == StartUpCandidate::folder)
+            QDir(folder.path()).mkdir(name);
+        else if (candidate != StartUpCandidate::none)
+            writeFile(folder, name, joinLines(lines, "\r\n", true));
+    };
+    place(currentFolder, here, "here");
+    place(programFolder, besideProgram, "beside");
+
+    const QString startFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(currentFolder.path()));
+    Languages languages;
+    const LanguageFileOutcome result = ReadStartUpLanguageFile(
+        languages, languageIndex, programFolderKnown ? programFolder.path().toStdString() : std::string());
+    QDir::setCurrent(startFolder);
+
+    QCOMPARE(result, outcome);
+    const QString expectedFile = fileRead == QLatin1String("here") ? name : programFolder.filePath(name);
+    QCOMPARE(QString::fromStdString(languages.languageFile), expectedFile);
+    if (outcome == LanguageFileOutcome::accepted)
+        QCOMPARE(QString::fromStdString(languages.uiStrings.get(UiEntry::titlePlain, loadedLanguageColumn)), fileRead);
+    else
+        QVERIFY(languages.languageLines.empty());
 }
 
 QTEST_APPLESS_MAIN(TestLanguageFile)
