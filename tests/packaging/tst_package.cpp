@@ -223,6 +223,7 @@ void TestPackage::metainfoNamesShippedFiles()
 void TestPackage::manualPages_data()
 {
     QTest::addColumn<QString>("program");
+    QTest::newRow("voltaria") << u"voltaria"_s;
     QTest::newRow("voltaria-render") << u"voltaria-render"_s;
     QTest::newRow("voltaria-lng") << u"voltaria-lng"_s;
 }
