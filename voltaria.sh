@@ -7,8 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What the program needs, and what the tests need besides (the sanitizer and
-# fuzz builds use clang).
-program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev fonts-wine libbenchmark-dev)
+# fuzz builds use clang). The window's face is MS Sans Serif from fonts-wine,
+# and Aerial from fonts-arkpandora on high-density screens; Qt's own dialogs
+# speak the program's language through qt6-translations-l10n.
+program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev fonts-wine fonts-arkpandora
+    qt6-translations-l10n libbenchmark-dev)
 test_packages=(clang libclang-rt-14-dev)
 # What the Debian package is made with (manual pages, icons, dependencies)
 # and checked with.
@@ -30,8 +33,13 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-build() {
+# Sets up build/ in Release, with the given options.
+configure() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+}
+
+build() {
+    configure "$@"
     cmake --build build -j "$(nproc)"
 }
 
@@ -58,7 +66,10 @@ run_tests() {
 case "${1:-}" in
 run)
     install_missing "${program_packages[@]}"
-    build
+    # Only the program: the help page and the language files beside it are
+    # put in place when the build is configured; the test command builds the rest.
+    configure
+    cmake --build build -j "$(nproc)" --target voltaria
     exec build/bin/voltaria
     ;;
 test)
