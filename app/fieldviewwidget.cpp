@@ -19,6 +19,9 @@ FieldViewWidget::FieldViewWidget(const Picture &picture, QWidget *parent)
 void FieldViewWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    // On a screen of more than one device pixel per pixel the picture is
+    // scaled up; each of its pixels stays a sharp block, never a blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = event->rect();
     // Wraps the picture's memory; nothing is copied before the painter does.
     const QImage image(reinterpret_cast<const uchar *>(m_picture.bits()), m_picture.width(),

@@ -1,5 +1,6 @@
 #include "app/imagelist.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,13 +8,28 @@
 
 namespace {
 
-QPixmap paintPicture(const std::function<void(QPainter &)> &paint)
+using Painting = std::function<void(QPainter &)>;
+
+// Paints in the picture's own 16 x 16 coordinates, at any resolution.
+QPixmap paintPicture(const Painting &paint, qreal devicePixelRatio = 1)
 {
-    QPixmap pixmap(16, 16);
+    QPixmap pixmap(QSize(16, 16) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     paint(painter);
     return pixmap;
+}
+
+// Scaling a 16 x 16 picture up blurs it; the icon carries it drawn afresh at
+// the resolution of the finest screen as well, where that is not 1.
+QIcon paintIcon(const Painting &paint)
+{
+    QIcon icon(paintPicture(paint));
+    const qreal finest = qGuiApp->devicePixelRatio();
+    if (finest != 1)
+        icon.addPixmap(paintPicture(paint, finest));
+    return icon;
 }
 
 void arrow(QPainter &p, QPointF from, QPointF to, const QColor &colour)
@@ -87,19 +103,19 @@ void magnifier(QPainter &p, bool plus)
         p.drawLine(QPointF(6.5, 4), QPointF(6.5, 9));
 }
 
-QPixmap toolPicture(int index)
+Painting toolPicture(int index)
 {
     switch (index) {
     case 0: // a framed square with two bars
-        return paintPicture([](QPainter &p) {
+        return [](QPainter &p) {
             p.setPen(QColor(64, 64, 64));
             p.setBrush(Qt::white);
             p.drawRect(1, 1, 13, 13);
             p.fillRect(4, 5, 8, 2, QColor(0, 0, 128));
             p.fillRect(4, 9, 8, 2, QColor(0, 0, 128));
-        });
+        };
     case 1: // help
-        return paintPicture([](QPainter &p) {
+        return [](QPainter &p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setBrush(QColor(255, 255, 160));
             p.setPen(QColor(128, 128, 0));
@@ -110,9 +126,9 @@ QPixmap toolPicture(int index)
             p.setFont(font);
             p.setPen(QColor(0, 0, 160));
             p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
-        });
+        };
     case 2: // an eraser wiping out black marks
-        return paintPicture([](QPainter &p) {
+        return [](QPainter &p) {
             p.setPen(QPen(Qt::black, 1));
             p.drawLine(1, 14, 5, 11);
             p.drawLine(2, 12, 4, 15);
@@ -123,13 +139,13 @@ QPixmap toolPicture(int index)
             p.drawPolygon(body);
             p.setBrush(QColor(100, 130, 230));
             p.drawPolygon(QPolygonF{{5, 9}, {7.7, 5.8}, {11.7, 9.8}, {9, 13}});
-        });
+        };
     case 3:
-        return paintPicture([](QPainter &p) { magnifier(p, true); });
+        return [](QPainter &p) { magnifier(p, true); };
     case 4:
-        return paintPicture([](QPainter &p) { magnifier(p, false); });
+        return [](QPainter &p) { magnifier(p, false); };
     case 5: // curved lines of force between a red and a blue charge
-        return paintPicture([](QPainter &p) {
+        return [](QPainter &p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(90, 90, 90), 1));
             p.setBrush(Qt::NoBrush);
@@ -144,25 +160,25 @@ QPixmap toolPicture(int index)
             p.drawEllipse(QPointF(3, 8), 2.6, 2.6);
             p.setBrush(QColor(0, 0, 220));
             p.drawEllipse(QPointF(13, 8), 2.6, 2.6);
-        });
+        };
     case 6: // a faint pen drawing
-        return paintPicture([](QPainter &p) {
+        return [](QPainter &p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(170, 170, 200), 1));
             p.drawLine(QPointF(1, 14), QPointF(7, 12));
             p.setPen(QPen(QColor(150, 150, 150), 2));
             p.drawLine(QPointF(6, 11), QPointF(14, 3));
-        });
+        };
     case ImageList::italianFlag:
-        return paintPicture([](QPainter &p) { flag(p, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); });
+        return [](QPainter &p) { flag(p, QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)); };
     case ImageList::frenchFlag:
-        return paintPicture([](QPainter &p) { flag(p, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); });
+        return [](QPainter &p) { flag(p, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); };
     case ImageList::britishFlag:
-        return paintPicture(britishFlag);
+        return britishFlag;
     case 10: // about
-        return paintPicture([](QPainter &p) { letter(p, QStringLiteral("I"), QColor(0, 0, 160)); });
+        return [](QPainter &p) { letter(p, QStringLiteral("I"), QColor(0, 0, 160)); };
     default: // 11, load language
-        return paintPicture([](QPainter &p) { letter(p, QStringLiteral("L"), QColor(0, 110, 0)); });
+        return [](QPainter &p) { letter(p, QStringLiteral("L"), QColor(0, 110, 0)); };
     }
 }
 
@@ -170,8 +186,11 @@ QPixmap toolPicture(int index)
 
 ImageList::ImageList()
 {
-    for (int index = 0; index < 12; ++index)
-        append(toolPicture(index));
+    for (int index = 0; index < 12; ++index) {
+        const Painting paint = toolPicture(index);
+        m_pictures.append(paintPicture(paint));
+        m_icons.append(paintIcon(paint));
+    }
 }
 
 int ImageList::append(const QPixmap &picture)
@@ -190,7 +209,7 @@ QIcon ImageList::icon(int index) const
 
 QIcon componentsPicture()
 {
-    return QIcon(paintPicture([](QPainter &p) {
+    return paintIcon([](QPainter &p) {
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF tail(2, 14), first(11, 12), second(5, 4), tip(14, 2);
         p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
@@ -199,5 +218,5 @@ QIcon componentsPicture()
         arrow(p, tail, first, QColor(220, 0, 0));
         arrow(p, tail, second, QColor(0, 190, 190));
         arrow(p, tail, tip, Qt::black);
-    }));
+    });
 }

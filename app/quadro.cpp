@@ -9,23 +9,27 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
-// The client size the window is designed for, before it is maximised.
-constexpr QSize designClientSize(685, 436);
+// The size the window is designed for, frame included, when not maximised.
+constexpr QSize designOuterSize(685, 436);
 constexpr int comboItemHeight = 13;
 
-QFont boldListFont()
+QFont boldListFont(qreal devicePixelRatio)
 {
-    QFont font = windowFont();
+    QFont font = windowFont(devicePixelRatio);
     font.setItalic(false);
     return font;
 }
@@ -34,7 +38,7 @@ QComboBox *makeList(int width, QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setFixedWidth(width);
-    list->setFont(boldListFont());
+    list->setFont(boldListFont(parent->devicePixelRatioF()));
     list->setFocusPolicy(Qt::ClickFocus);
     list->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView "
                                        "{ background: black; color: white; }"
@@ -65,7 +69,7 @@ QLabel *makeReadout(const QColor &textColour, QWidget *parent)
     panel->setAlignment(Qt::AlignCenter);
     panel->setTextFormat(Qt::PlainText);
     panel->setAutoFillBackground(true);
-    panel->setFont(boldListFont());
+    panel->setFont(boldListFont(parent->devicePixelRatioF()));
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, textColour);
@@ -99,19 +103,24 @@ Tfmain::Tfmain(const StartOptions &start, QWidget *parent, const QString &progra
     , m_programFolder(programFolder)
 {
     runModal = [](QDialog &window) { return window.exec(); };
-    chooseLanguageFile = [this, name = QStringLiteral("*.lng")]() mutable {
+    chooseLanguageFile = [this, chosen = QString()]() mutable {
         QFileDialog dialog(this);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.selectFile(name);
+        // Language files first; any other file stays the user's to pick.
+        dialog.setNameFilters({QStringLiteral("*.lng"), QStringLiteral("*")});
+        // Where the last file came from, else where the shipped ones lie.
+        const QFileInfo last(chosen);
+        dialog.setDirectory(chosen.isEmpty() ? QCoreApplication::applicationDirPath() : last.absolutePath());
+        dialog.selectFile(chosen.isEmpty() ? QStringLiteral("*.lng") : last.fileName());
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
-        name = dialog.selectedFiles().constFirst();
-        return name;
+        chosen = dialog.selectedFiles().constFirst();
+        return chosen;
     };
 
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(designClientSize);
-    setFont(windowFont());
+    placeInCentre();
+    setFont(windowFont(devicePixelRatioF()));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -266,10 +275,36 @@ void Tfmain::layOutBars()
 void Tfmain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Its frame is known once the window is shown.
+    if (!m_drawn && windowState() == Qt::WindowNoState && size() == designOuterSize)
+        placeInCentre();
     // The first picture appears with the window, whether or not the platform
     // ever makes it the active one.
     if (!m_drawn)
         FormActivate();
+}
+
+void Tfmain::placeInCentre()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(designOuterSize.shrunkBy(frame));
+    const QRect screenArea = screen()->geometry();
+    // A window's position is that of its frame.
+    move(screenArea.x() + (screenArea.width() - designOuterSize.width()) / 2,
+         screenArea.y() + (screenArea.height() - designOuterSize.height()) / 2);
+}
+
+void Tfmain::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Back from maximised, the window returns to the middle of the screen,
+    // now that its frame is known; after the platform has put back the size
+    // it had before.
+    const auto before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if ((before & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+        QTimer::singleShot(0, this, &Tfmain::placeInCentre);
 }
 
 void Tfmain::resizeEvent(QResizeEvent *event)

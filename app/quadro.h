@@ -4,6 +4,7 @@
 #include "app/imagelist.h"
 #include "field/fieldview.h"
 #include "lang/languages.h"
+#include "ui/qttranslations.h"
 
 #include <QString>
 #include <QWidget>
@@ -86,10 +87,12 @@ public:
     void LoadLanguageFlag();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void placeInCentre();
     void createToolBars();
     void createStatusStrip();
     void layOutBars();
@@ -99,6 +102,7 @@ private:
     // on the main window's return to the front.
     void showSecondaryWindow(QDialog &window);
 
+    QtTranslations m_qtTranslations;
     bool m_drawn = false;
     QString m_programFolder;
 };

@@ -150,11 +150,12 @@ void Tfmain::ApplyLanguage()
         return;
     languages.languageIndex = std::uint8_t(tipolingua->currentIndex());
     const int language = languages.languageIndex;
+    m_qtTranslations.use(language);
     const auto text = [this](UiEntry entry) { return uiText(languages.text(entry)); };
 
     bandera->setIcon(ImageList2.icon(language < loadedLanguageColumn ? ImageList::italianFlag + language
                                                                      : flagImageIndex));
-    setWindowTitle(text(UiEntry::titlePlain));
+    setWindowTitle(literalCaption(text(UiEntry::titlePlain)));
 
     componenti->setToolTip(plainToolTip(text(UiEntry::hintComponents)));
     pulisce->setToolTip(plainToolTip(text(UiEntry::hintClearScreen)));

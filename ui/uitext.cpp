@@ -9,6 +9,11 @@ QString uiText(std::string_view windows1252)
     return QString::fromStdString(windows1252ToUtf8(windows1252));
 }
 
+QString literalCaption(const QString &text)
+{
+    return QString(text).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
 QString plainToolTip(const QString &text)
 {
     if (!Qt::mightBeRichText(text))

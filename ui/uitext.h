@@ -7,6 +7,10 @@
 // A language text (Windows-1252 bytes) as the screen shows it.
 QString uiText(std::string_view windows1252);
 
+// A window caption that shows as written: Qt takes "[*]" for the place of
+// the modified mark and drops it, but shows a doubled one as itself.
+QString literalCaption(const QString &text);
+
 // Tool tips take text that looks like markup as rich text; a language file's
 // hint must show as written.
 QString plainToolTip(const QString &text);

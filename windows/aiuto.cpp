@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -19,6 +21,19 @@ const QString badPageNameHeading = QStringLiteral(
     "Nome di pagina non valido: deve essere un semplice nome di file.\n"
     "Nom de page invalide : il doit \u00EAtre un simple nom de fichier.\n"
     "Invalid page name: it must be a plain file name.");
+
+bool hasAnchor(const QTextDocument &page, const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().anchorNames().contains(name))
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -44,11 +59,10 @@ Taggiudu::Taggiudu(const Languages &languages, QWidget *owner)
 
 bool Taggiudu::isPlainFileName(const QString &name)
 {
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1Char(':')) || name.contains(QLatin1String("..")))
-        return false;
+    // A colon names a drive or, on Windows, a stream of the file.
     for (const QChar ch : name) {
-        if (ch.unicode() < 0x20)
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':')
+            || ch.category() == QChar::Other_Control)
             return false;
     }
     return true;
@@ -57,7 +71,7 @@ bool Taggiudu::isPlainFileName(const QString &name)
 void Taggiudu::FormCreate()
 {
     const QString title = uiText(m_languages.text(UiEntry::titlePlain));
-    setWindowTitle(title);
+    setWindowTitle(literalCaption(title));
 
     // A language file chooses the title, so it may not choose a folder.
     const QString pageName = title + QStringLiteral(".htm");
@@ -68,10 +82,27 @@ void Taggiudu::FormCreate()
     }
 
     m_pagePath = QCoreApplication::applicationDirPath() + QLatin1Char('/') + pageName;
-    const QFileInfo page(m_pagePath);
-    if (!page.isFile() || !page.isReadable()) {
+    const QFileInfo file(m_pagePath);
+    if (!file.isFile() || !file.isReadable()) {
         help->setPlainText(missingPageHeading + QStringLiteral("\n\n") + m_pagePath);
         return;
     }
-    help->setSource(QUrl::fromLocalFile(m_pagePath));
+    QUrl page = QUrl::fromLocalFile(m_pagePath);
+    help->setSource(page);
+    m_section = startingSection(*help->document());
+    page.setFragment(m_section);
+    help->setSource(page);
+}
+
+// The page has a section for each built-in language. A loaded language opens
+// at a section named after the language's own name, where its page has one,
+// and otherwise at the English one.
+QString Taggiudu::startingSection(const QTextDocument &page) const
+{
+    static const QString builtInSections[] = {QStringLiteral("it"), QStringLiteral("fr"), QStringLiteral("en")};
+    const int language = m_languages.languageIndex;
+    if (language < loadedLanguageColumn)
+        return builtInSections[language];
+    const QString ownName = uiText(m_languages.text(UiEntry::nameLoadedLanguage)).trimmed();
+    return hasAnchor(page, ownName) ? ownName : builtInSections[2];
 }

@@ -5,6 +5,7 @@
 
 struct Languages;
 class QTextBrowser;
+class QTextDocument;
 
 // The help window: the help page of the current language, which lies beside
 // the program and is named after the program's title.
@@ -16,17 +17,22 @@ public:
     Taggiudu(const Languages &languages, QWidget *owner);
 
     // Whether a title may name a file in the program's folder: no folder
-    // separator, no drive colon, no "..", no control character.
+    // separator, no drive colon, no control character. Without a separator
+    // even ".." names a file inside the folder.
     static bool isPlainFileName(const QString &name);
 
     // The page looked for; empty when the title is not a plain file name.
     QString pagePath() const { return m_pagePath; }
+    // The section the page opens at; empty when there is no page.
+    QString section() const { return m_section; }
 
     QTextBrowser *help = nullptr;
 
 private:
     void FormCreate();
+    QString startingSection(const QTextDocument &page) const;
 
     const Languages &m_languages;
     QString m_pagePath;
+    QString m_section;
 };

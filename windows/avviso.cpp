@@ -89,7 +89,7 @@ Tversione::Tversione(const Languages &languages, QWidget *owner)
 
 void Tversione::FormCreate(const Languages &languages)
 {
-    setWindowTitle(uiText(languages.text(UiEntry::hintLoadLanguage)));
+    setWindowTitle(literalCaption(uiText(languages.text(UiEntry::hintLoadLanguage))));
     Label1->setText(uiText(languages.text(UiEntry::msgCannotLoad)));
     Label2->setText(QString::fromStdString(std::string(fileNamePart(languages.languageFile))));
     Label1->adjustSize();

@@ -241,7 +241,7 @@ void Tinfo::FormCreate()
 
     Version->move((Panel1->width() - Version->width()) / 2, Version->y());
 
-    m_mainWindow->setWindowTitle(text(UiEntry::titleSpaced));
+    m_mainWindow->setWindowTitle(literalCaption(text(UiEntry::titleSpaced)));
 
     setCaption(Label4, text(UiEntry::creditTranslation));
     setCaption(Label5, text(UiEntry::labelHomePage));

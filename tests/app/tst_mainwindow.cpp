@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -23,6 +24,7 @@ class MainWindowTest : public QObject
 
 private slots:
     void startsInEnglishWithFirstConfiguration();
+    void centredWhenNotMaximised();
     void captionAfterStartHasLeadingBlank();
     void languageRewritesTexts_data();
     void languageRewritesTexts();
@@ -53,6 +55,21 @@ void MainWindowTest::startsInEnglishWithFirstConfiguration()
     QCOMPARE(fmain.barrasotto->pos(), QPoint(0, 0));
 }
 
+void MainWindowTest::centredWhenNotMaximised()
+{
+    Tfmain fmain;
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    const QRect screen = fmain.screen()->geometry();
+    const QRect centred(screen.x() + (screen.width() - 685) / 2, screen.y() + (screen.height() - 436) / 2, 685, 436);
+    QCOMPARE(fmain.frameGeometry(), centred);
+
+    fmain.showMaximized();
+    QTRY_VERIFY(fmain.isMaximized());
+    fmain.showNormal();
+    QTRY_COMPARE(fmain.frameGeometry(), centred);
+}
+
 void MainWindowTest::captionAfterStartHasLeadingBlank()
 {
     ProgramWindows windows;
@@ -69,14 +86,16 @@ void MainWindowTest::languageRewritesTexts_data()
     QTest::addColumn<QString>("wire");
     QTest::addColumn<QStringList>("languageNames");
     QTest::addColumn<int>("flag");
+    QTest::addColumn<QString>("qtCancel");
 
     QTest::newRow("Italian") << 0 << "pulisce lo schermo" << "dipolo" << "filo carico positivamente"
-                             << QStringList{" Italiano", " Francese", " Inglese"} << 7;
+                             << QStringList{" Italiano", " Francese", " Inglese"} << 7 << "Annulla";
     QTest::newRow("French") << 1 << QString::fromUtf8("nettoyer l'écran") << QString::fromUtf8("dipôle")
                             << QString::fromUtf8("fil chargé positivament")
-                            << QStringList{" Italien", QString::fromUtf8(" Français"), " Anglais"} << 8;
+                            << QStringList{" Italien", QString::fromUtf8(" Français"), " Anglais"} << 8
+                            << "Annuler";
     QTest::newRow("English") << 2 << "clear screen" << "dipole" << "positive charged wire"
-                             << QStringList{" Italian", " French", " English"} << 9;
+                             << QStringList{" Italian", " French", " English"} << 9 << "Cancel";
 }
 
 void MainWindowTest::languageRewritesTexts()
@@ -87,8 +106,12 @@ void MainWindowTest::languageRewritesTexts()
     QFETCH(QString, wire);
     QFETCH(QStringList, languageNames);
     QFETCH(int, flag);
+    QFETCH(QString, qtCancel);
 
     Tfmain fmain;
+    // Starting from another language, so that Qt's texts must change.
+    fmain.tipolingua->setCurrentIndex((language + 1) % 3);
+    fmain.tipolinguaChange();
     fmain.tipolingua->setCurrentIndex(language);
     fmain.tipolinguaChange();
 
@@ -106,6 +129,8 @@ void MainWindowTest::languageRewritesTexts()
     QVERIFY(fmain.limba->toolTip().size() > 0);
     QVERIFY(fmain.linee->toolTip().size() > 0);
     QVERIFY(fmain.componenti->toolTip().size() > 0);
+    // Qt's own dialogs and buttons speak the program's language.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
 }
 
 void MainWindowTest::languageChangeKeepsConfiguration()

@@ -3,7 +3,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -11,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <memory>
 
@@ -124,6 +128,7 @@ private slots:
     void otherExtensionShowsTheLoadedLanguage();
     void unreadableFileEndsTheClick();
     void cancelDoesNothing();
+    void openDialogShowsLanguageFiles();
     void longPathIsCut();
     void flagPictures_data();
     void flagPictures();
@@ -486,12 +491,59 @@ void TestMainWindowLanguage::flagPictures()
     }
 }
 
+void TestMainWindowLanguage::openDialogShowsLanguageFiles()
+{
+    QTemporaryDir dir;
+    const QString chosen = writeFile(dir, QStringLiteral("mine.lng"), languageFile("Mine"));
+    Tfmain fmain;
+    fmain.runModal = [](QDialog &) { return 0; };
+    struct Seen {
+        QStringList filters;
+        QString folder;
+        QStringList typed;
+    };
+    QList<Seen> seen;
+    // Answers the open dialog when it shows: picks the file, then cancels.
+    const auto answerDialog = [&](const QString &pick) {
+        auto *poll = new QTimer(&fmain);
+        connect(poll, &QTimer::timeout, poll, [&seen, pick, poll] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->deleteLater();
+            seen.append({dialog->nameFilters(), dialog->directory().absolutePath(), dialog->selectedFiles()});
+            if (pick.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(pick);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        poll->start(10);
+    };
+
+    answerDialog(chosen);
+    QTest::mouseClick(fmain.limba, Qt::LeftButton);
+    QCOMPARE(int(fmain.languages.languageIndex), 3);
+    answerDialog(QString());
+    QTest::mouseClick(fmain.limba, Qt::LeftButton);
+
+    QCOMPARE(seen.size(), 2);
+    const QStringList languageFilesFirst{QStringLiteral("*.lng"), QStringLiteral("*")};
+    QCOMPARE(seen[0].filters, languageFilesFirst);
+    QCOMPARE(seen[0].folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    QCOMPARE(seen[1].filters, languageFilesFirst);
+    QCOMPARE(seen[1].folder, QDir(dir.path()).absolutePath());
+    QCOMPARE(seen[1].typed, QStringList{QDir(dir.path()).absoluteFilePath(QStringLiteral("mine.lng"))});
+}
+
 void TestMainWindowLanguage::languageTextsShowAsWritten()
 {
     QByteArray bytes = languageFile("Markup");
     bytes.replace("89  Markup text 89", "89  <b>load</b> & go");
     bytes.replace("101 Markup text 101", "101 <i>charge</i>");
     bytes.replace("111  Markup itself", "111 <u>own</u>");
+    bytes.replace("107 T\xEDtulo Markup", "107 Volt[*]aria");
     QTemporaryDir dir;
     MainWindowFixture window;
     window.choose(writeFile(dir, QStringLiteral("markup.lng"), bytes));
@@ -507,6 +559,9 @@ void TestMainWindowLanguage::languageTextsShowAsWritten()
     QCOMPARE(shown, QStringLiteral("<b>load</b> & go"));
     QCOMPARE(window.fmain.cariche->itemText(0), QStringLiteral("<i>charge</i>"));
     QCOMPARE(window.fmain.tipolingua->itemText(3), QStringLiteral("<u>own</u>"));
+    // Qt takes "[*]" in a caption for the place of the modified mark.
+    window.fmain.winId();
+    QCOMPARE(window.fmain.windowHandle()->title(), QStringLiteral("Volt[*]aria"));
 }
 
 QTEST_MAIN(TestMainWindowLanguage)

@@ -2,7 +2,9 @@
 #include "windows/aiuto.h"
 
 #include <QCoreApplication>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QTest>
 
 // The help window: its caption, the page it opens beside the program, and
@@ -15,6 +17,8 @@ private slots:
     void opensThePageNamedAfterTheTitle_data();
     void opensThePageNamedAfterTheTitle();
     void showsTheRealPageBesideTheProgram();
+    void opensAtTheSectionOfTheLanguage_data();
+    void opensAtTheSectionOfTheLanguage();
     void missingPageNamesThePageLookedFor();
     void plainFileNames_data();
     void plainFileNames();
@@ -27,6 +31,38 @@ namespace {
 QString besideProgram(const QString &name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+// The caption as the window system gets it.
+QString shownCaption(QWidget &window)
+{
+    window.winId();
+    return window.windowHandle()->title();
+}
+
+// A help page beside the program for the length of one test.
+struct PageBesideProgram {
+    PageBesideProgram(const QString &name, const QByteArray &html)
+        : file(besideProgram(name))
+    {
+        if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size())
+            qFatal("cannot write the page");
+        file.close();
+    }
+    ~PageBesideProgram() { file.remove(); }
+    QFile file;
+};
+
+// Sections long enough that opening at one shows its heading at the top.
+QByteArray pageWithSections(const QList<QByteArray> &sections)
+{
+    QByteArray html = "<html><head><meta charset=\"utf-8\"></head><body><h1>Voltaria</h1>";
+    for (const QByteArray &name : sections) {
+        html += "<h2><a name=\"" + name + "\"></a>" + name + "</h2>";
+        for (int paragraph = 0; paragraph < 60; ++paragraph)
+            html += "<p>" + name + " " + QByteArray::number(paragraph) + "</p>";
+    }
+    return html + "</body></html>";
 }
 
 Languages loadedLanguageTitled(const std::string &windows1252Title)
@@ -49,6 +85,8 @@ void TestHelpWindow::opensThePageNamedAfterTheTitle_data()
     QTest::newRow("Italian, built in") << 0 << QByteArray() << QStringLiteral("Voltaria");
     QTest::newRow("loaded language, accented title")
         << 3 << QByteArray("Volt\xE1ria Ayuda") << QStringLiteral("Volt\u00E1ria Ayuda");
+    QTest::newRow("loaded language, the modified mark's placeholder")
+        << 3 << QByteArray("Volt[*]aria") << QStringLiteral("Volt[*]aria");
 }
 
 void TestHelpWindow::opensThePageNamedAfterTheTitle()
@@ -62,7 +100,7 @@ void TestHelpWindow::opensThePageNamedAfterTheTitle()
     languages.languageIndex = std::uint8_t(languageIndex);
     Taggiudu dialog(languages, nullptr);
 
-    QCOMPARE(dialog.windowTitle(), caption);
+    QCOMPARE(shownCaption(dialog), caption);
     QCOMPARE(dialog.pagePath(), besideProgram(caption + QStringLiteral(".htm")));
     QCOMPARE(dialog.pos(), QPoint(192, 107));
     QCOMPARE(dialog.size(), QSize(536, 348));
@@ -74,14 +112,56 @@ void TestHelpWindow::showsTheRealPageBesideTheProgram()
     Taggiudu dialog(languages, nullptr);
 
     QVERIFY2(QFile::exists(dialog.pagePath()), qPrintable(dialog.pagePath()));
-    QCOMPARE(dialog.help->source(), QUrl::fromLocalFile(dialog.pagePath()));
     QCOMPARE(dialog.help->documentTitle(), QStringLiteral("Voltaria"));
+    QCOMPARE(dialog.help->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(dialog.pagePath()));
     const QString text = dialog.help->toPlainText();
     // One page serves the three built-in languages.
     QVERIFY(text.contains(QStringLiteral("Italiano")));
     QVERIFY(text.contains(QStringLiteral("Fran\u00E7ais")));
     QVERIFY(text.contains(QStringLiteral("English")));
     QVERIFY(dialog.help->openExternalLinks());
+}
+
+void TestHelpWindow::opensAtTheSectionOfTheLanguage_data()
+{
+    QTest::addColumn<int>("languageIndex");
+    QTest::addColumn<QByteArray>("loadedTitle");
+    QTest::addColumn<QByteArray>("loadedOwnName");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("Italian") << 0 << QByteArray() << QByteArray() << "it" << "Italiano";
+    QTest::newRow("French") << 1 << QByteArray() << QByteArray() << "fr" << QStringLiteral(u"Français");
+    QTest::newRow("English") << 2 << QByteArray() << QByteArray() << "en" << "English";
+    QTest::newRow("loaded language on the shipped page: English")
+        << 3 << QByteArray("Voltaria") << QByteArray(" Espa\xF1ol") << "en" << "English";
+    QTest::newRow("loaded language with a section of its own")
+        << 3 << QByteArray("Voltaria Prueba") << QByteArray(" Espa\xF1ol") << QStringLiteral(u"Español")
+        << QStringLiteral(u"Español");
+    QTest::newRow("loaded language without a name: English")
+        << 3 << QByteArray("Voltaria Prueba") << QByteArray() << "en" << "en";
+}
+
+void TestHelpWindow::opensAtTheSectionOfTheLanguage()
+{
+    QFETCH(int, languageIndex);
+    QFETCH(QByteArray, loadedTitle);
+    QFETCH(QByteArray, loadedOwnName);
+    QFETCH(QString, section);
+    QFETCH(QString, heading);
+
+    const PageBesideProgram page(QStringLiteral("Voltaria Prueba.htm"),
+                                 pageWithSections({"it", "fr", "en", "Espa\xC3\xB1ol"}));
+    Languages languages = loadedLanguageTitled(loadedTitle.toStdString());
+    languages.uiStrings.set(UiEntry::nameLoadedLanguage, loadedLanguageColumn, loadedOwnName.toStdString());
+    languages.languageIndex = std::uint8_t(languageIndex);
+    Taggiudu dialog(languages, nullptr);
+
+    QCOMPARE(dialog.section(), section);
+    QCOMPARE(dialog.help->source().fragment(), section);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE(dialog.help->cursorForPosition(QPoint(4, 4)).block().text().trimmed(), heading);
 }
 
 void TestHelpWindow::missingPageNamesThePageLookedFor()
@@ -106,14 +186,20 @@ void TestHelpWindow::plainFileNames_data()
     QTest::newRow("blanks and accents") << QStringLiteral(" Volt\u00E1ria ayuda") << true;
     QTest::newRow("a single dot") << QStringLiteral("Voltaria 1.0") << true;
     QTest::newRow("empty") << QString() << true;
+    QTest::newRow("dots without a separator stay in the folder") << QStringLiteral("..") << true;
+    QTest::newRow("dots inside a name") << QStringLiteral("a..b") << true;
+    QTest::newRow("trailing dots") << QStringLiteral("Voltaria...") << true;
+    QTest::newRow("modified mark placeholder") << QStringLiteral("Volt[*]aria") << true;
     QTest::newRow("parent folder prefix") << QStringLiteral("../x") << false;
-    QTest::newRow("parent folder alone") << QStringLiteral("..") << false;
-    QTest::newRow("dots inside a name") << QStringLiteral("a..b") << false;
     QTest::newRow("slash") << QStringLiteral("a/b") << false;
     QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
     QTest::newRow("drive colon") << QStringLiteral("c:x") << false;
     QTest::newRow("absolute path") << QStringLiteral("/etc/passwd") << false;
     QTest::newRow("control character") << QStringLiteral("a\tb") << false;
+    QTest::newRow("delete") << QStringLiteral("a\u007Fb") << false;
+    QTest::newRow("C1 control, first") << QStringLiteral("a\u0080b") << false;
+    QTest::newRow("C1 control, last") << QStringLiteral("a\u009Fb") << false;
+    QTest::newRow("no-break space after the C1 range") << QStringLiteral("a\u00A0b") << true;
 }
 
 void TestHelpWindow::plainFileNames()
@@ -131,7 +217,7 @@ void TestHelpWindow::refusedTitleReachesNoFile_data()
     QTest::newRow("parent folder") << QByteArray("../Voltaria");
     QTest::newRow("sub-folder") << QByteArray("a/b");
     QTest::newRow("drive") << QByteArray("c:x");
-    QTest::newRow("dots") << QByteArray("..");
+    QTest::newRow("stream") << QByteArray("Voltaria:help");
     QTest::newRow("backslash") << QByteArray("..\\..\\Voltaria");
 }
 
@@ -142,7 +228,6 @@ void TestHelpWindow::refusedTitleReachesNoFile()
     const Languages languages = loadedLanguageTitled(title.toStdString());
     Taggiudu dialog(languages, nullptr);
 
-    QCOMPARE(dialog.windowTitle(), QString::fromLatin1(title));
     QVERIFY(dialog.pagePath().isEmpty());
     QVERIFY(dialog.help->source().isEmpty());
     const QString shown = dialog.help->toPlainText();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 // The notice window: its texts in the current language, the centring of its
 // two lines on the outer width, which areas beep and how it closes.
@@ -45,8 +46,8 @@ void TestNotice::texts_data()
                                        << QStringLiteral("pour charger une autre langue")
                                        << QStringLiteral("Le programme ne peut pas charger le fichier:")
                                        << QStringLiteral("x.lng");
-    QTest::newRow("loaded language, UTF-8 name, markup shown as written")
-        << 3 << QByteArray("/d/<b>vtspa\xC3\xB1ol&amp;.lng") << QStringLiteral(u"cargar otro idioma €")
+    QTest::newRow("loaded language, UTF-8 name, markup and [*] shown as written")
+        << 3 << QByteArray("/d/<b>vtspa\xC3\xB1ol&amp;.lng") << QStringLiteral(u"cargar [*] otro idioma €")
         << QStringLiteral(u"<i>No</i> se puede cargar el archivo:") << QStringLiteral(u"<b>vtspañol&amp;.lng");
     QTest::newRow("empty file name") << 2 << QByteArray() << QStringLiteral("to load an other language")
                                      << QStringLiteral("The program cannot load the file:") << QString();
@@ -62,13 +63,14 @@ void TestNotice::texts()
 
     Languages languages;
     // Windows-1252 bytes, as a language file gives them: \x80 is the euro sign.
-    languages.uiStrings.set(UiEntry::hintLoadLanguage, 3, "cargar otro idioma \x80");
+    languages.uiStrings.set(UiEntry::hintLoadLanguage, 3, "cargar [*] otro idioma \x80");
     languages.uiStrings.set(UiEntry::msgCannotLoad, 3, "<i>No</i> se puede cargar el archivo:");
     languages.languageIndex = std::uint8_t(language);
     languages.languageFile = file.toStdString();
 
     Tversione notice(languages, nullptr);
-    QCOMPARE(notice.windowTitle(), caption);
+    notice.winId();
+    QCOMPARE(notice.windowHandle()->title(), caption);
     QCOMPARE(notice.Label1->text(), message);
     QCOMPARE(notice.Label2->text(), name);
     QCOMPARE(notice.Label1->textFormat(), Qt::PlainText);
