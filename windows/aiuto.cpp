@@ -1,6 +1,7 @@
 #include "windows/aiuto.h"
 
 #include "ui/uitext.h"
+#include "lang/helppagename.h"
 #include "lang/languages.h"
 
 #include <QCoreApplication>
@@ -57,25 +58,13 @@ Taggiudu::Taggiudu(const Languages &languages, QWidget *owner)
     FormCreate();
 }
 
-bool Taggiudu::isPlainFileName(const QString &name)
-{
-    // A colon names a drive or, on Windows, a stream of the file.
-    for (const QChar ch : name) {
-        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch == QLatin1Char(':')
-            || ch.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
-
 void Taggiudu::FormCreate()
 {
     const QString title = uiText(m_languages.text(UiEntry::titlePlain));
     setWindowTitle(literalCaption(title));
 
-    // A language file chooses the title, so it may not choose a folder.
     const QString pageName = title + QStringLiteral(".htm");
-    if (!isPlainFileName(title)) {
+    if (!isHelpPageName(title.toStdString())) {
         m_pagePath.clear();
         help->setPlainText(badPageNameHeading + QStringLiteral("\n\n") + pageName);
         return;

@@ -16,11 +16,6 @@ class Taggiudu : public QDialog
 public:
     Taggiudu(const Languages &languages, QWidget *owner);
 
-    // Whether a title may name a file in the program's folder: no folder
-    // separator, no drive colon, no control character. Without a separator
-    // even ".." names a file inside the folder.
-    static bool isPlainFileName(const QString &name);
-
     // The page looked for; empty when the title is not a plain file name.
     QString pagePath() const { return m_pagePath; }
     // The section the page opens at; empty when there is no page.

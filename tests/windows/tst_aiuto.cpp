@@ -20,8 +20,6 @@ private slots:
     void opensAtTheSectionOfTheLanguage_data();
     void opensAtTheSectionOfTheLanguage();
     void missingPageNamesThePageLookedFor();
-    void plainFileNames_data();
-    void plainFileNames();
     void refusedTitleReachesNoFile_data();
     void refusedTitleReachesNoFile();
 };
@@ -175,39 +173,6 @@ void TestHelpWindow::missingPageNamesThePageLookedFor()
     const QString shown = dialog.help->toPlainText();
     QVERIFY2(shown.contains(QStringLiteral("Help page not found")), qPrintable(shown));
     QVERIFY2(shown.contains(expected), qPrintable(shown));
-}
-
-void TestHelpWindow::plainFileNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("plain");
-
-    QTest::newRow("built-in title") << QStringLiteral("Voltaria") << true;
-    QTest::newRow("blanks and accents") << QStringLiteral(" Volt\u00E1ria ayuda") << true;
-    QTest::newRow("a single dot") << QStringLiteral("Voltaria 1.0") << true;
-    QTest::newRow("empty") << QString() << true;
-    QTest::newRow("dots without a separator stay in the folder") << QStringLiteral("..") << true;
-    QTest::newRow("dots inside a name") << QStringLiteral("a..b") << true;
-    QTest::newRow("trailing dots") << QStringLiteral("Voltaria...") << true;
-    QTest::newRow("modified mark placeholder") << QStringLiteral("Volt[*]aria") << true;
-    QTest::newRow("parent folder prefix") << QStringLiteral("../x") << false;
-    QTest::newRow("slash") << QStringLiteral("a/b") << false;
-    QTest::newRow("backslash") << QStringLiteral("a\\b") << false;
-    QTest::newRow("drive colon") << QStringLiteral("c:x") << false;
-    QTest::newRow("absolute path") << QStringLiteral("/etc/passwd") << false;
-    QTest::newRow("control character") << QStringLiteral("a\tb") << false;
-    QTest::newRow("delete") << QStringLiteral("a\u007Fb") << false;
-    QTest::newRow("C1 control, first") << QStringLiteral("a\u0080b") << false;
-    QTest::newRow("C1 control, last") << QStringLiteral("a\u009Fb") << false;
-    QTest::newRow("no-break space after the C1 range") << QStringLiteral("a\u00A0b") << true;
-}
-
-void TestHelpWindow::plainFileNames()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, plain);
-
-    QCOMPARE(Taggiudu::isPlainFileName(name), plain);
 }
 
 void TestHelpWindow::refusedTitleReachesNoFile_data()
