@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -175,7 +176,7 @@ void TestAboutBox::loadedLanguageTexts()
     languages.languageLines[5] = "abc";
     languages.languageLines[6] = "ab";
     languages.languageLines[7] = "xy <b>Caf\xE9</b>";
-    languages.uiStrings.set(UiEntry::titleSpaced, loadedLanguageColumn, " Voltaria ES");
+    languages.uiStrings.set(UiEntry::titleSpaced, loadedLanguageColumn, " Voltaria [*] ES");
     languages.uiStrings.set(UiEntry::titleUpper, loadedLanguageColumn, "VOLTARIA ES");
     languages.uiStrings.set(UiEntry::labelSiteName, loadedLanguageColumn, "<i>sitio</i>");
     languages.languageIndex = loadedLanguageColumn;
@@ -191,7 +192,9 @@ void TestAboutBox::loadedLanguageTexts()
     QCOMPARE(memoLine(box.Memo1, 81), QStringLiteral("memo 81"));
     QCOMPARE(memoLine(box.Memo1, 82), QStringLiteral("memo 82"));
 
-    QCOMPARE(fixture.mainWindow.windowTitle(), QStringLiteral(" Voltaria ES"));
+    // Shown as written: Qt would take "[*]" for the modified mark's place.
+    fixture.mainWindow.winId();
+    QCOMPARE(fixture.mainWindow.windowHandle()->title(), QStringLiteral(" Voltaria [*] ES"));
     QCOMPARE(box.ProductName->text(), QStringLiteral("VOLTARIA ES"));
     QCOMPARE(box.Label7->text(), QStringLiteral("<i>sitio</i>"));
     for (QLabel *label : {box.ProductName, box.Version, box.Label1, box.Label4, box.Label5, box.Label6,
