@@ -43,10 +43,11 @@ build() {
     cmake --build build -j "$(nproc)"
 }
 
-# The same tests again under AddressSanitizer and UBSan, built with clang.
+# The same tests again under AddressSanitizer and UBSan, built with clang,
+# with the portable tracing kernel that processors other than x86-64 run.
 build_sanitized() {
     CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVOLTARIA_SANITIZE=ON >/dev/null
+        -DVOLTARIA_SANITIZE=ON -DVOLTARIA_PORTABLE=ON >/dev/null
     cmake --build build-asan -j "$(nproc)"
 }
 

@@ -1,4 +1,6 @@
 #include "field/fieldview.h"
+#include "field/numbers.h"
+#include "field/picture.h"
 #include "field/tracing.h"
 
 #include <benchmark/benchmark.h>
@@ -20,20 +22,24 @@ std::uint64_t stepsOfRedraw(int configuration, int width, int height)
     view.redraw(configuration, false, width, height);
     view.signIndex = 3 - configuration;
     const TraceSetup setup = setupOf(view, configuration);
-    TraceCounters counters;
+    std::uint64_t steps = 0;
     for (int i = 0; i < tracedDirections; ++i) {
-        TraceSlots slots;
-        traceDirection(setup, i, slots, counters, [](const TracedPoint &, const TracedPoint &) {});
+        DirectionWalk walk(setup, i);
+        walk.run(setup);
+        steps += std::uint64_t(walk.steps());
     }
-    return counters.steps;
+    return steps;
 }
 
+// A redraw with lines, as in the window: the thread count is the fourth
+// argument (0 for one per processor).
 void redraw(benchmark::State &state)
 {
     const int configuration = int(state.range(0));
     const int width = int(state.range(1));
     const int height = int(state.range(2));
     FieldView view;
+    view.tracingThreads = int(state.range(3));
     for (auto _ : state)
         benchmark::DoNotOptimize(view.redraw(configuration, true, width, height));
     const double steps = double(stepsOfRedraw(configuration, width, height));
@@ -41,16 +47,23 @@ void redraw(benchmark::State &state)
     state.counters["steps/s"] = benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Every direction traced on this thread with the extended evaluation of
-// every charge, without drawing: what the redraw would cost without the
-// fast path and the threads.
-void extendedTrace(benchmark::State &state)
+// The plain port: every direction traced on this thread with the extended
+// evaluation of every charge, step after step to the limit, and drawn:
+// what the redraw would cost without the fast path, the threads and the
+// skipping of repeated steps.
+void plainPort(benchmark::State &state)
 {
     const int configuration = int(state.range(0));
     FieldView view;
     view.redraw(configuration, false, int(state.range(1)), int(state.range(2)));
     view.signIndex = 3 - configuration;
     const TraceSetup setup = setupOf(view, configuration);
+    Picture picture(view.viewWidth, view.viewHeight, clBlack);
+    picture.pen = clGray;
+    const auto segment = [&](float x1, float y1, float x2, float y2) {
+        picture.moveTo(roundToPixel(x1), roundToPixel(y1));
+        picture.lineTo(roundToPixel(x2), roundToPixel(y2));
+    };
     std::uint64_t steps = 0;
     for (auto _ : state) {
         for (int i = 0; i < tracedDirections; ++i) {
@@ -65,12 +78,21 @@ void extendedTrace(benchmark::State &state)
                 long double x = p.x;
                 long double y = p.y;
                 long double xm = p.xm;
+                long double ym = p.ym;
                 for (int k = 0; k < setup.chargeCount; ++k) {
                     x += slots.fieldX[k];
                     y += slots.fieldY[k];
                     xm -= slots.fieldX[k];
+                    ym -= slots.fieldY[k];
                 }
-                p = {float(x), float(y), float(xm), p.ym};
+                const TracedPoint next{float(x), float(y), float(xm), setup.quadrupole ? float(ym) : p.ym};
+                segment(p.x, p.y, next.x, next.y);
+                segment(p.xm, p.y, next.xm, next.y);
+                if (setup.quadrupole) {
+                    segment(p.x, p.ym, next.x, next.ym);
+                    segment(p.xm, p.ym, next.xm, next.ym);
+                }
+                p = next;
                 ++steps;
             }
             benchmark::DoNotOptimize(slots);
@@ -83,13 +105,17 @@ void sizes(benchmark::internal::Benchmark *b)
 {
     for (const auto &[w, h] : {std::pair{1920, 1000}, std::pair{1024, 768}})
         for (int configuration = 0; configuration < configurationCount; ++configuration)
-            b->Args({configuration, w, h});
+            b->Args({configuration, w, h, 0});
 }
 
 } // namespace
 
 BENCHMARK(redraw)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(extendedTrace)
+BENCHMARK(redraw)
+    ->ArgsProduct({{Dipole, TwoPositive, Quadrupole}, {1920}, {1000}, {1, 2, 16}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(plainPort)
     ->Args({Dipole, 1920, 1000})
     ->Args({TwoPositive, 1920, 1000})
     ->Args({Quadrupole, 1920, 1000})

@@ -4,6 +4,10 @@
 // tracing of lines of force. Every float it stores must equal what the
 // extended-precision evaluation stores; it proves that with an error bound
 // per value, and reports the charges where the bound cannot decide.
+//
+// Builds: plain C++ on double for every processor (the portable one); on
+// x86-64 (VOLTARIA_X86_KERNELS) also SSE2 and AVX ones, which store the same
+// floats and prove the same lanes.
 
 // The largest relative error of fastArctan, with a safety margin; every
 // check of the kernel (field/fastfieldkernel.h) assumes it.
@@ -32,20 +36,27 @@ struct ChargeValues {
     float fieldY[2];
 };
 
-// Evaluates both charges at (x, y). Returns a mask: bit l set when lane l's
-// values are proven equal to the extended evaluation's.
+// Evaluates both charges at (x, y) with the fastest build for one pair.
+// Returns a mask: bit l set when lane l's values are proven equal to the
+// extended evaluation's.
 unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
 
 constexpr int maxChargePairs = 4;
 
 // Evaluates `count` (1 to maxChargePairs) pairs, each at its own point, at
-// once: independent evaluations overlap in the processor. Uses AVX where
-// the processor has it; both builds store the same values.
+// once: independent evaluations overlap in the processor.
 void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                          ChargeValues out[], unsigned proven[]);
+
+// The portable build, as evaluateChargePair.
+unsigned evaluateChargePairPortable(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
+
+#if VOLTARIA_X86_KERNELS
 // The SSE2 build, for every x86-64.
+unsigned evaluateChargePairBaseline(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
 void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges[], const float x[],
                                  const float y[], ChargeValues out[], unsigned proven[]);
 // The AVX build; only where the processor has AVX, and for count >= 2.
 void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                              ChargeValues out[], unsigned proven[]);
+#endif

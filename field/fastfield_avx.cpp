@@ -1,6 +1,11 @@
-// The wide build of the kernel: AVX, two pairs of charges per vector. Only
-// called where the processor has AVX; everything in this file is compiled
-// for it, so it includes nothing that could be shared with other sources.
+// The wide x86-64 build of the kernel: AVX, two pairs of charges per
+// vector, only called where the processor has AVX. Everything after the
+// target switch below is compiled for AVX, so every shared header comes
+// before it: an inline function of a shared header compiled here could be
+// the copy the linker keeps for every caller, on processors without AVX.
+#include "field/fastfield.h"
+#include "field/numbers.h"
+
 #include <immintrin.h>
 
 #if defined(__clang__)
@@ -13,54 +18,67 @@
 namespace {
 
 using Lanes = __m256d;
+// All bits set in a lane for yes.
+using Mask = __m256d;
 
 inline Lanes constant(double v)
 {
     return _mm256_set1_pd(v);
 }
 
-inline Lanes bitAnd(Lanes a, Lanes b)
+inline Lanes absolute(Lanes v)
+{
+    return _mm256_andnot_pd(_mm256_set1_pd(-0.0), v);
+}
+
+inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
+{
+    return _mm256_or_pd(_mm256_and_pd(mask, whenSet), _mm256_andnot_pd(mask, otherwise));
+}
+
+inline Lanes negatedWhere(Mask mask, Lanes v)
+{
+    return _mm256_xor_pd(v, _mm256_and_pd(mask, _mm256_set1_pd(-0.0)));
+}
+
+// |magnitude| with the sign of dy / dx.
+inline Lanes withSignOfQuotient(Lanes magnitude, Lanes dy, Lanes dx)
+{
+    return _mm256_or_pd(magnitude, _mm256_and_pd(_mm256_xor_pd(dx, dy), _mm256_set1_pd(-0.0)));
+}
+
+inline Mask both(Mask a, Mask b)
 {
     return _mm256_and_pd(a, b);
 }
 
-inline Lanes bitOr(Lanes a, Lanes b)
+// a and not b
+inline Mask butNot(Mask a, Mask b)
 {
-    return _mm256_or_pd(a, b);
+    return _mm256_andnot_pd(b, a);
 }
 
-inline Lanes bitXor(Lanes a, Lanes b)
-{
-    return _mm256_xor_pd(a, b);
-}
-
-// ~a & b
-inline Lanes bitAndNot(Lanes a, Lanes b)
-{
-    return _mm256_andnot_pd(a, b);
-}
-
-inline Lanes equal(Lanes a, Lanes b)
+inline Mask equal(Lanes a, Lanes b)
 {
     return _mm256_cmp_pd(a, b, _CMP_EQ_OQ);
 }
 
-inline Lanes notEqual(Lanes a, Lanes b)
+inline Mask notEqual(Lanes a, Lanes b)
 {
     return _mm256_cmp_pd(a, b, _CMP_NEQ_UQ);
 }
 
-inline Lanes less(Lanes a, Lanes b)
+inline Mask less(Lanes a, Lanes b)
 {
     return _mm256_cmp_pd(a, b, _CMP_LT_OS);
 }
 
-inline Lanes lessEqual(Lanes a, Lanes b)
+inline Mask lessEqual(Lanes a, Lanes b)
 {
     return _mm256_cmp_pd(a, b, _CMP_LE_OS);
 }
 
-inline Lanes greater(Lanes a, Lanes b)
+inline Mask greater(Lanes a, Lanes b)
 {
     return _mm256_cmp_pd(a, b, _CMP_GT_OS);
 }

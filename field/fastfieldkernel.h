@@ -1,20 +1,25 @@
 #pragma once
 
-// The fast evaluation of two or four charge lanes, shared by the baseline
-// (SSE2) and the wide (AVX) build of it. The including source defines
-// `Lanes` and the helpers below for its vector type first; each source gets
-// its own copy (internal linkage), compiled for its own instruction set.
+// The fast evaluation of one charge per lane, shared by every build of it:
+// SSE2 and AVX on x86-64, plain C++ on double on every processor. The
+// including source includes field/fastfield.h and field/numbers.h, then
+// defines `Lanes` (the values), `Mask` (a yes or no per lane) and the
+// operations below for them; each source gets its own copy (internal
+// linkage), compiled for its own instruction set. This header includes
+// nothing itself: a shared header included here could be compiled for the
+// wide instruction set, and the linker might then keep that copy of one of
+// its inline functions for every caller, on processors without it.
 //
-// Why the checks are enough: the extended evaluation stores float(value)
-// where value, before the last rounding, lies within a few units in the 64th
-// bit of the exact result. Each double below comes with a bound that covers
-// its own rounding errors and those of the extended evaluation; when both
-// ends of value ± bound round to the same float, so does the extended value,
-// since rounding is monotonic. The bounds are generous (several times the
-// worst case) so that no analysis of the last bit matters.
-
-#include "field/fastfield.h"
-#include "field/numbers.h"
+// Why the checks are enough: the extended evaluation (64-bit mantissa)
+// stores float(value) where value, before the last rounding, lies within a
+// few units in the 64th bit of the exact result. Each double below comes
+// with a bound that covers its own rounding errors and those of the extended
+// evaluation; when both ends of value ± bound round to the same float, so
+// does the extended value, since rounding is monotonic. A lane whose check
+// fails is redone in extended precision by the caller. The bounds are
+// generous (several times the worst case) so that no analysis of the last
+// bit matters; each is derived where it is used. u = 2^-53 is the unit
+// roundoff of double.
 
 namespace {
 
@@ -24,7 +29,7 @@ constexpr double quarterPi = 0.7853981633974483;
 // The true 2π as high and low parts: the period of sine and cosine.
 constexpr double twoPiHigh = 0x1.921fb54442d18p+2;
 constexpr double twoPiLow = 0x1.1a62633145c07p-52;
-// The full turn the extended evaluation subtracts, split the same way.
+// The full turn that the extended evaluation subtracts, split the same way.
 constexpr double fullTurnHigh = double(fullTurn);
 constexpr double fullTurnLow = double(fullTurn - static_cast<long double>(fullTurnHigh));
 
@@ -42,18 +47,8 @@ inline Lanes coefficient()
     return constant(arctanCoefficients[I]);
 }
 
-inline Lanes absolute(Lanes v)
-{
-    return bitAndNot(constant(-0.0), v);
-}
-
-inline Lanes select(Lanes mask, Lanes whenSet, Lanes otherwise)
-{
-    return bitOr(bitAnd(mask, whenSet), bitAndNot(mask, otherwise));
-}
-
 // The lanes where every value between lo and hi rounds to the same float.
-inline Lanes sameFloat(Lanes lo, Lanes hi)
+inline Mask sameFloat(Lanes lo, Lanes hi)
 {
     return equal(toFloat(lo), toFloat(hi));
 }
@@ -64,8 +59,8 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
     const Lanes ax = absolute(dx);
     const Lanes ay = absolute(dy);
-    const Lanes flat = lessEqual(ay, constant(tanEighthPi) * ax);
-    const Lanes steep = bitAndNot(flat, lessEqual(ax, constant(tanEighthPi) * ay));
+    const Mask flat = lessEqual(ay, constant(tanEighthPi) * ax);
+    const Mask steep = butNot(lessEqual(ax, constant(tanEighthPi) * ay), flat);
     const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
     const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
     const Lanes base = select(flat, constant(0.0), select(steep, constant(halfPi), constant(quarterPi)));
@@ -82,9 +77,8 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     const Lanes p10 = coefficient<9>() + coefficient<8>() * z;
     const Lanes p = ((p10 + p32 * z2) + (p54 + p76 * z2) * z4) + p98 * z8;
     const Lanes atanU = u + u * z * p;
-    const Lanes theta = base + bitXor(atanU, bitAnd(steep, constant(-0.0)));
-    // theta >= 0 here; give it the sign of dy / dx, zeros included.
-    return bitOr(theta, bitAnd(bitXor(dx, dy), constant(-0.0)));
+    // theta >= 0 here; it gets the sign of dy / dx, zeros included.
+    return withSignOfQuotient(base + negatedWhere(steep, atanU), dy, dx);
 }
 
 // The charges of each lane, in the layout of ChargePairLanes.
@@ -101,45 +95,64 @@ struct LaneValues {
     Lanes distSquared;
     Lanes fieldX;
     Lanes fieldY;
-    // All bits set in the lanes whose values are proven.
-    Lanes proven;
+    // Set in the lanes whose values are proven.
+    Mask proven;
 };
 
 inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
 {
     const Lanes zero = constant(0.0);
+    // x, y and the charge's position are floats and whole numbers below
+    // 2^24: the differences are exact.
     const Lanes dx = x - charges.x;
     const Lanes dy = y - charges.y;
     // Straight above or below a charge the angle is a constant: left to the
     // extended evaluation, as it is rare.
-    Lanes proven = notEqual(dx, zero);
+    Mask proven = notEqual(dx, zero);
 
+    // The arctangent: fastArctanRelativeError bounds the error of the
+    // polynomial and of its roundings together (measured below 2^-50 by the
+    // tests, taken as 2^-47); the extended arctangent of the extended
+    // quotient is within 2^-62 relative, far inside it.
     const Lanes theta = arctan(dy, dx);
     const Lanes thetaError = absolute(theta) * constant(fastArctanRelativeError);
-    proven = bitAnd(proven, sameFloat(theta - thetaError, theta + thetaError));
+    proven = both(proven, sameFloat(theta - thetaError, theta + thetaError));
     const Lanes angle = toFloat(theta);
 
-    // Above the charge a full turn is subtracted from the stored angle. The
-    // first difference is exact; the two roundings stay below 2^-50.
-    const Lanes above = less(dy, zero);
+    // Above the charge a full turn is subtracted from the stored angle.
+    // angle - fullTurnHigh is exact (Sterbenz: both lie within a factor of
+    // two, |angle| <= π/2 + u against 2π); subtracting the low part rounds
+    // once, by at most u |turned| <= 2^-50, and the extended subtraction by
+    // at most 2^-61: 2^-48 covers both four times over.
+    const Mask above = less(dy, zero);
     const Lanes turned = (angle - constant(fullTurnHigh)) - constant(fullTurnLow);
     const Lanes turnError = constant(0x1p-48);
-    proven = bitAnd(proven, bitOr(bitAndNot(above, equal(zero, zero)),
-                                  sameFloat(turned - turnError, turned + turnError)));
+    proven = butNot(proven, butNot(above, sameFloat(turned - turnError, turned + turnError)));
     const Lanes storedAngle = select(above, toFloat(turned), angle);
 
+    // dx² + dy²: three roundings of at most u each give a relative error
+    // below 3.1u < 2^-51; the extended sum adds under 2^-62. 2^-49 covers
+    // both four times over.
     const Lanes d2 = dx * dx + dy * dy;
-    proven = bitAnd(proven, sameFloat(d2 * constant(1 - 0x1p-49), d2 * constant(1 + 0x1p-49)));
+    proven = both(proven, sameFloat(d2 * constant(1 - 0x1p-49), d2 * constant(1 + 0x1p-49)));
     const Lanes distSquared = toFloat(d2);
-    proven = bitAnd(proven, notEqual(distSquared, zero));
+    proven = both(proven, notEqual(distSquared, zero));
 
     // The stored angle is θ + δ with δ below a float's rounding (plus the
     // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
     // point, so s (cos, sin) of the stored angle is that vector turned by δ.
-    // This needs no sine or cosine of a large argument.
+    // This needs no sine or cosine of a large argument. δ itself is a
+    // difference of nearby values, exact but for θ's own error (thetaError)
+    // and one rounding of at most 2^-51 |δ| when the full turn comes in.
     const Lanes delta = select(above, ((storedAngle + constant(twoPiHigh)) - theta) + constant(twoPiLow),
                                angle - theta);
     const Lanes deltaError = thetaError + absolute(delta) * constant(0x1p-51);
+    // ux and uy: the square root, the division and the product round three
+    // times, under 4u < 2^-50 relative; 2^-49 is taken. cos δ and sin δ by
+    // their first two terms: |δ| < 2^-22, so the terms left out are below
+    // δ⁴/24 < 2^-92, and their roundings are below u. The rotation adds two
+    // products and a sum (2^-52 of the result). The extended evaluation's
+    // sine and cosine of the stored angle err by under 2^-62.
     const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
     const Lanes ux = dx * inverseDistance;
     const Lanes uy = dy * inverseDistance;
@@ -153,14 +166,17 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     const Lanes sinError = constant(0x1p-49) * (absolute(uy) + absolute(ux) * absolute(delta))
         + absolute(ux) * deltaError + constant(0x1p-52) * absolute(sinTurned);
 
+    // The field: the quotient and two products round three times (under
+    // 2^-51 of the result, 2^-50 taken), on top of the direction's error
+    // scaled by the strength.
     const Lanes gain = select(greater(dx, zero), charges.gainRight, charges.gainLeft);
     const Lanes scale = charges.numerator / distSquared * gain;
     const Lanes fieldX = cosTurned * scale;
     const Lanes fieldY = sinTurned * scale;
     const Lanes fieldXError = absolute(scale) * cosError + constant(0x1p-50) * absolute(fieldX);
     const Lanes fieldYError = absolute(scale) * sinError + constant(0x1p-50) * absolute(fieldY);
-    proven = bitAnd(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
-    proven = bitAnd(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
+    proven = both(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
+    proven = both(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
     return {storedAngle, distSquared, fieldX, fieldY, proven};
 }
 

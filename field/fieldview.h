@@ -71,6 +71,9 @@ public:
 
     StatusPanels panels;
 
+    // Threads that trace the lines of force: 0 for one per processor.
+    int tracingThreads = 0;
+
     // Rebuilds `background` for a client area of the given size and copies
     // it to `window`. Returns the area of `window` that changed.
     PixelRect redraw(int configuration, bool linesDown, int clientWidth, int clientHeight,

@@ -2,26 +2,38 @@
 
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 // A float, evaluated in extended precision, becomes a pixel coordinate by
 // rounding to nearest with ties to even. Values beyond ±2^40 (and NaN) are
 // pinned far outside any picture so that no integer conversion overflows.
-inline std::int64_t roundToPixel(long double value)
+// A float is rounded in double, which holds it exactly.
+template <class Real>
+inline std::int64_t roundToPixel(Real value)
 {
-    constexpr long double limit = 1099511627776.0L; // 2^40
-    if (value > -limit && value < limit) {
+    static_assert(std::is_floating_point_v<Real>);
+    using Wide = std::conditional_t<(std::numeric_limits<Real>::digits > std::numeric_limits<double>::digits),
+                                    Real, double>;
+    const Wide wide = value;
+    constexpr Wide limit = 1099511627776.0; // 2^40
+    if (wide > -limit && wide < limit) {
         // Adding and taking away 1.5 times the weight of the last mantissa
         // bit leaves the value rounded to an integer, halves to even, as the
         // default rounding mode does, without the library call that saves and
         // restores the floating-point environment: the probe rounds thousands
-        // of values a move.
-        constexpr long double shift = 1.5L * (1ULL << (std::numeric_limits<long double>::digits - 1));
-        const long double rounded = (value + shift) - shift;
+        // of values a move, the tracing a few for every step.
+        constexpr Wide shift = [] {
+            Wide weight = 1.5;
+            for (int bit = 1; bit < std::numeric_limits<Wide>::digits; ++bit)
+                weight *= 2;
+            return weight;
+        }();
+        const Wide rounded = (wide + shift) - shift;
         // A whole number below 2^40 converts exactly through double, which
         // spares the x87 its slow switch of rounding mode for the conversion.
         return std::int64_t(double(rounded));
     }
-    return value > 0 ? std::int64_t(limit) : -std::int64_t(limit);
+    return wide > 0 ? std::int64_t(limit) : -std::int64_t(limit);
 }
 
 // Half a turn's quarter as a float, for a point straight above or below a charge.

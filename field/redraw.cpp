@@ -1,15 +1,10 @@
 #include "field/fieldview.h"
 #include "field/numbers.h"
 #include "field/tracing.h"
+#include "field/tracingthreads.h"
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -22,8 +17,6 @@ constexpr int wireEdge = 3;
 constexpr int wirePlusSigns = 201;
 constexpr int wirePlusSpacing = 10;
 constexpr int progressStep = 10;
-constexpr int longWalkSteps = 100000;
-constexpr int firstWalks = 2;
 
 long double rayAngle(int direction)
 {
@@ -52,315 +45,6 @@ void drawWireLines(FieldView &view)
     }
 }
 
-// One direction being traced. It keeps its own slots: written in a shared
-// array with every step, the slots of one thread's directions would share
-// cache lines with another thread's, which costs more than the step itself.
-struct TraceWalk {
-    int direction = -1;
-    TracedPoint point;
-    int steps = 0;
-    TraceSlots slots;
-};
-
-// The order in which the directions are handed out, and which thread
-// starts with which. Lines leaving outwards along the axis, or along it
-// towards the partner charge (where they may run into a point without
-// field), take by far the most steps; those near the vertical soon curve
-// round. Every direction is a chain of dependent steps, so the longest
-// must start first, and on different threads.
-struct TraceSchedule {
-    std::array<int, tracedDirections> order{};
-    int count = 0;
-    int threads = 1;
-    int together = 1;
-    // The next entry of `order` for a thread whose first walks have ended.
-    std::atomic<int> next{0};
-
-    // Entry `walk` of thread t's first walks, or -1.
-    int firstOf(int thread, int walk) const
-    {
-        const int index = walk * threads + thread;
-        return index < count ? order[std::size_t(index)] : -1;
-    }
-    int takeNext()
-    {
-        const int index = next++;
-        return index < count ? order[std::size_t(index)] : -1;
-    }
-
-    // Once every direction is handed out, a thread whose walks have ended
-    // takes over one of another thread's: the lines' lengths differ too
-    // much for any order to share them out evenly.
-    std::atomic<int> waiting{0};
-    std::mutex handoverMutex;
-    std::condition_variable handedOver;
-    // The threads not waiting for a walk.
-    int running = 0;
-    bool filled = false;
-    TraceWalk handover;
-
-    // Hands `walk` to a waiting thread, if any; then `walk` is left empty.
-    void give(TraceWalk &walk)
-    {
-        const std::lock_guard lock(handoverMutex);
-        if (waiting == 0 || filled)
-            return;
-        handover = walk;
-        filled = true;
-        ++running;
-        walk.direction = -1;
-        handedOver.notify_all();
-    }
-    // Waits for a walk of another thread; false when no thread has any left.
-    bool receive(TraceWalk &walk)
-    {
-        std::unique_lock lock(handoverMutex);
-        --running;
-        ++waiting;
-        if (running == 0)
-            handedOver.notify_all();
-        handedOver.wait(lock, [&] { return filled || running == 0; });
-        --waiting;
-        if (!filled)
-            return false;
-        walk = handover;
-        filled = false;
-        return true;
-    }
-};
-
-// Fills the schedule with every direction that starts inside the traced
-// region; `skipped(i)` for those that do not.
-template <class Skipped>
-void planDirections(TraceSchedule &schedule, const TraceSetup &setup, int threads, Skipped &&skipped)
-{
-    constexpr int outward = tracedDirections / 2;
-    std::array<int, tracedDirections> ranked{};
-    int n = 0;
-    ranked[std::size_t(n++)] = outward;
-    ranked[std::size_t(n++)] = 0;
-    for (int distance = 1; distance < outward; ++distance) {
-        ranked[std::size_t(n++)] = outward - distance;
-        ranked[std::size_t(n++)] = outward + distance;
-    }
-    schedule.count = 0;
-    for (const int direction : ranked) {
-        if (insideTracedRegion(setup, startPoint(setup, direction)))
-            schedule.order[std::size_t(schedule.count++)] = direction;
-        else
-            skipped(direction);
-    }
-    schedule.threads = threads;
-    schedule.together = directionsTogether(setup);
-    schedule.next = std::min(schedule.threads * std::min(schedule.together, firstWalks), schedule.count);
-    schedule.running = threads;
-}
-
-// Traces thread `thread`'s share of the schedule into `picture`, a few
-// directions side by side; `finished(i)` when direction i has ended.
-template <class Finished>
-void traceDirections(Picture &picture, const TraceSetup &sharedSetup, TraceSchedule &schedule, int thread,
-                     std::array<TraceSlots, tracedDirections> &slots, Finished &&finished)
-{
-    // A copy of its own, away from what the other threads write.
-    const TraceSetup setup = sharedSetup;
-    const auto start = [&](TraceWalk &walk, int direction) {
-        walk.direction = direction;
-        walk.steps = 0;
-        walk.slots = {};
-        if (direction >= 0)
-            walk.point = startPoint(setup, direction);
-    };
-    std::array<TraceWalk, maxDirectionsTogether> walks;
-    // Each walk more on a thread slows the others there. A walk that has
-    // gone on for long will likely go on for longer still and decide when
-    // the redraw ends: it gets at most one companion, the other threads
-    // take the rest. A thread starts with two walks only, so that the
-    // lines first in the order, the likely long ones, start at full pace;
-    // it takes more as walks end.
-    const auto mayTakeMore = [&] {
-        int active = 0;
-        bool longWalk = false;
-        for (const TraceWalk &walk : walks) {
-            if (walk.direction < 0)
-                continue;
-            ++active;
-            longWalk = longWalk || walk.steps >= longWalkSteps;
-        }
-        return !longWalk || active < 2;
-    };
-    const auto refill = [&] {
-        for (int w = 0; w < schedule.together && mayTakeMore(); ++w) {
-            TraceWalk &walk = walks[std::size_t(w)];
-            if (walk.direction >= 0)
-                continue;
-            const int direction = schedule.takeNext();
-            if (direction < 0)
-                return;
-            start(walk, direction);
-        }
-    };
-    for (int w = 0; w < std::min(schedule.together, firstWalks); ++w)
-        start(walks[std::size_t(w)], schedule.firstOf(thread, w));
-    TraceCounters counters;
-    for (;;) {
-        std::array<TraceWalk *, maxDirectionsTogether> active;
-        std::array<TracedPoint, maxDirectionsTogether> points;
-        std::array<TraceSlots *, maxDirectionsTogether> targets;
-        int count = 0;
-        for (TraceWalk &walk : walks) {
-            if (walk.direction < 0)
-                continue;
-            active[count] = &walk;
-            points[count] = walk.point;
-            targets[count] = &walk.slots;
-            ++count;
-        }
-        if (count == 0) {
-            if (!schedule.receive(walks[0]))
-                return;
-            continue;
-        }
-        if (count > 1 && schedule.waiting.load(std::memory_order_relaxed) > 0) {
-            schedule.give(*active[count - 1]);
-            if (active[count - 1]->direction < 0)
-                --count;
-        }
-        if (count == 1) {
-            // The last walk of this thread: nothing is left to hand out, so
-            // it runs on alone, without the bookkeeping of several.
-            TraceWalk &walk = *active[0];
-            for (;;) {
-                TracedPoint next = walk.point;
-                if (!traceStep(setup, next, walk.slots, counters))
-                    break;
-                drawTracedStep(picture, setup, walk.point, next);
-                walk.point = next;
-                if (!insideTracedRegion(setup, next) || ++walk.steps >= maxTraceSteps)
-                    break;
-            }
-            slots[std::size_t(walk.direction)] = walk.slots;
-            finished(walk.direction);
-            start(walk, schedule.takeNext());
-            continue;
-        }
-        std::array<bool, maxDirectionsTogether> moved;
-        traceSteps(setup, count, points.data(), targets.data(), moved.data(), counters);
-        bool ended = false;
-        for (int c = 0; c < count; ++c) {
-            TraceWalk &walk = *active[c];
-            if (moved[c]) {
-                drawTracedStep(picture, setup, walk.point, points[c]);
-                walk.point = points[c];
-                ++walk.steps;
-                if (insideTracedRegion(setup, walk.point) && walk.steps < maxTraceSteps)
-                    continue;
-            }
-            slots[std::size_t(walk.direction)] = walk.slots;
-            finished(walk.direction);
-            walk.direction = -1;
-            ended = true;
-        }
-        if (ended)
-            refill();
-    }
-}
-
-// Every line is grey, so the pictures of the helper threads merge by colour;
-// the layer is left black again for the next redraw.
-void mergeLines(Picture &background, Picture &layer)
-{
-    const PixelRect touched = layer.takeTouched();
-    for (int y = std::max(touched.top, 0); y < std::min(touched.bottom, layer.height()); ++y) {
-        std::uint32_t *source = layer.bits() + std::size_t(y) * layer.width();
-        std::uint32_t *target = background.bits() + std::size_t(y) * background.width();
-        for (int x = std::max(touched.left, 0); x < std::min(touched.right, layer.width()); ++x) {
-            target[x] = source[x] != clBlack ? clGray : target[x];
-            source[x] = clBlack;
-        }
-    }
-}
-
-// The helper threads' own pictures, kept from one redraw to the next: a new
-// picture of this size costs more in fresh memory pages than the merge.
-std::vector<Picture> &lineLayers(int count, int width, int height)
-{
-    thread_local std::vector<Picture> layers;
-    layers.resize(std::size_t(count));
-    for (Picture &layer : layers) {
-        if (layer.width() != width || layer.height() != height) {
-            layer.resize(width, height);
-            layer.fill(clBlack);
-        }
-        layer.takeTouched();
-        layer.pen = clGray;
-    }
-    return layers;
-}
-
-// The directions are independent; helper threads trace them while this
-// thread reports each finished one, in order, to the progress bar.
-void traceAllDirections(FieldView &view, const TraceSetup &setup, const RedrawProgress &progress,
-                        std::array<TraceSlots, tracedDirections> &slots)
-{
-    std::array<bool, tracedDirections> done{};
-    int reported = 0;
-    // The directions before the first unfinished one, not yet reported.
-    const auto finishedInOrder = [&] {
-        int last = reported;
-        while (last < tracedDirections && done[last])
-            ++last;
-        return last;
-    };
-    const auto reportUpTo = [&](int last) {
-        for (; reported < last; ++reported) {
-            if (progress.setPosition)
-                progress.setPosition(progressStep * reported);
-        }
-    };
-    const unsigned threadCount = std::min<unsigned>(std::thread::hardware_concurrency(), tracedDirections);
-    TraceSchedule schedule;
-    planDirections(schedule, setup, int(std::max(threadCount, 1u)), [&](int direction) { done[direction] = true; });
-    if (threadCount < 2) {
-        reportUpTo(finishedInOrder());
-        traceDirections(view.background, setup, schedule, 0, slots, [&](int direction) {
-            done[direction] = true;
-            reportUpTo(finishedInOrder());
-        });
-        return;
-    }
-
-    // The first thread draws straight into the background, which nothing
-    // else touches until the threads are done.
-    std::vector<Picture> &layers = lineLayers(int(threadCount) - 1, view.viewWidth, view.viewHeight);
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < threadCount; ++t) {
-        threads.emplace_back([&, t] {
-            traceDirections(t == 0 ? view.background : layers[t - 1], setup, schedule, int(t), slots,
-                            [&](int direction) {
-                const std::lock_guard lock(mutex);
-                done[direction] = true;
-                finished.notify_one();
-            });
-        });
-    }
-    while (reported < tracedDirections) {
-        int last = 0;
-        {
-            std::unique_lock lock(mutex);
-            finished.wait(lock, [&] { return done[reported]; });
-            last = finishedInOrder();
-        }
-        reportUpTo(last);
-    }
-    for (std::thread &thread : threads)
-        thread.join();
-    for (Picture &layer : layers)
-        mergeLines(view.background, layer);
-}
-
 void storeSlots(FieldView &view, const TraceSlots &slots)
 {
     for (int k = 0; k < 4; ++k) {
@@ -385,8 +69,21 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
         progress.show();
     if (progress.setPosition)
         progress.setPosition(0);
+    // The progress bar advances by direction, in order, as each direction
+    // and all before it have ended.
+    std::array<bool, tracedDirections> ended{};
+    int reported = 0;
     std::array<TraceSlots, tracedDirections> slots;
-    traceAllDirections(view, setup, progress, slots);
+    traceAllDirections(setup, tracingThreadCount(view.tracingThreads), [&](DirectionWalk &walk) {
+        for (const PixelStep &step : walk.drawn())
+            drawPixelStep(view.background, setup, step);
+        slots[std::size_t(walk.direction())] = walk.slotValues();
+        ended[std::size_t(walk.direction())] = true;
+        for (; reported < tracedDirections && ended[std::size_t(reported)]; ++reported) {
+            if (progress.setPosition)
+                progress.setPosition(progressStep * reported);
+        }
+    });
     // The slots hold what the last step that wrote each of them left there.
     for (const TraceSlots &direction : slots)
         storeSlots(view, direction);

@@ -4,17 +4,8 @@
 #include "field/numbers.h"
 #include "field/picture.h"
 
+#include <bit>
 #include <cmath>
-#include <cstddef>
-#include <emmintrin.h>
-
-TraceCounters &TraceCounters::operator+=(const TraceCounters &other)
-{
-    steps += other.steps;
-    chargeEvaluations += other.chargeEvaluations;
-    fallbacks += other.fallbacks;
-    return *this;
-}
 
 TraceSetup traceSetup(int configuration, int viewWidth, int viewHeight, int centreX, int centreY,
                       int chargeOffset, int fieldGain, int signIndex)
@@ -89,73 +80,73 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
 
 namespace {
 
+bool sameFloat(double a, double b)
+{
+    return std::bit_cast<std::uint32_t>(float(a)) == std::bit_cast<std::uint32_t>(float(b));
+}
+
 // The point moved by the charges' fields: x + fieldX[0] + ..., likewise
 // y, and xm - fieldX[0] - ... (ym too for four charges), each summed term
 // by term in extended precision and rounded to float. In double the sums
-// are far cheaper; each of their roundings, and each of the extended ones,
-// is below 2^-53 of that partial sum, so an extended sum lies within
-// `bound` of the double one. When both ends round to the same float, with
-// the same sign of zero, so does the extended sum.
-static_assert(offsetof(TracedPoint, y) == offsetof(TracedPoint, x) + sizeof(float)
-                  && offsetof(TracedPoint, xm) == offsetof(TracedPoint, x) + 2 * sizeof(float)
-                  && offsetof(TracedPoint, ym) == offsetof(TracedPoint, x) + 3 * sizeof(float),
-              "the point's coordinates are moved as one vector");
-
+// are far cheaper. The point and the fields are floats, exact in double;
+// each addition rounds by at most 2^-53 of its partial sum in double and
+// 2^-64 of it in extended precision, so the two sums differ by less than
+// 2^-52 times the sum of the partial sums' magnitudes. When both ends of
+// that interval round to the same float, with the same sign of zero, so
+// does the extended sum; otherwise it is computed.
 template <int Charges>
 inline void movePoint(TracedPoint &point, const TraceSlots &slots)
 {
-    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffff));
-    // Only four charges move ym.
-    const __m128d mirrored = Charges == 4 ? _mm_castsi128_pd(_mm_set1_epi32(-1))
-                                          : _mm_castsi128_pd(_mm_set_epi64x(0, -1));
-    __m128d sum = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.x))));
-    __m128d mirror = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.xm))));
-    __m128d partials = _mm_setzero_pd();
-    __m128d mirrorPartials = _mm_setzero_pd();
-    for (int k = 0; k < Charges; ++k) {
-        const __m128d field = _mm_cvtps_pd(_mm_unpacklo_ps(_mm_set_ss(slots.fieldX[k]), _mm_set_ss(slots.fieldY[k])));
-        sum = _mm_add_pd(sum, field);
-        mirror = _mm_sub_pd(mirror, _mm_and_pd(field, mirrored));
-        partials = _mm_add_pd(partials, _mm_and_pd(sum, magnitude));
-        mirrorPartials = _mm_add_pd(mirrorPartials, _mm_and_pd(mirror, magnitude));
-    }
-    const __m128d scale = _mm_set1_pd(0x1p-52);
-    const __m128d bound = _mm_mul_pd(partials, scale);
-    const __m128d mirrorBound = _mm_mul_pd(mirrorPartials, scale);
-    const __m128 low = _mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(sum, bound)), _mm_cvtpd_ps(_mm_sub_pd(mirror, mirrorBound)));
-    const __m128 high = _mm_movelh_ps(_mm_cvtpd_ps(_mm_add_pd(sum, bound)), _mm_cvtpd_ps(_mm_add_pd(mirror, mirrorBound)));
-    const __m128 same = _mm_and_ps(_mm_cmpeq_ps(low, high),
-                                   _mm_castsi128_ps(_mm_cmpeq_epi32(_mm_castps_si128(low), _mm_castps_si128(high))));
-    if (_mm_movemask_ps(same) == 0xf) {
-        _mm_storeu_ps(&point.x, low);
-        return;
-    }
-    long double x = point.x;
-    long double y = point.y;
-    long double xm = point.xm;
-    long double ym = point.ym;
+    double x = point.x;
+    double y = point.y;
+    double xm = point.xm;
+    double ym = point.ym;
+    double partialsX = 0;
+    double partialsY = 0;
+    double partialsXm = 0;
+    double partialsYm = 0;
     for (int k = 0; k < Charges; ++k) {
         x += slots.fieldX[k];
         y += slots.fieldY[k];
         xm -= slots.fieldX[k];
-        if (Charges == 4)
+        partialsX += std::fabs(x);
+        partialsY += std::fabs(y);
+        partialsXm += std::fabs(xm);
+        if (Charges == 4) {
             ym -= slots.fieldY[k];
+            partialsYm += std::fabs(ym);
+        }
     }
-    point.x = float(x);
-    point.y = float(y);
-    point.xm = float(xm);
-    if (Charges == 4)
-        point.ym = float(ym);
+    constexpr double scale = 0x1p-52;
+    const double boundX = partialsX * scale;
+    const double boundY = partialsY * scale;
+    const double boundXm = partialsXm * scale;
+    const double boundYm = partialsYm * scale;
+    if (sameFloat(x - boundX, x + boundX) && sameFloat(y - boundY, y + boundY)
+        && sameFloat(xm - boundXm, xm + boundXm) && sameFloat(ym - boundYm, ym + boundYm)) {
+        point = {float(x), float(y), float(xm), float(ym)};
+        return;
+    }
+    long double wideX = point.x;
+    long double wideY = point.y;
+    long double wideXm = point.xm;
+    long double wideYm = point.ym;
+    for (int k = 0; k < Charges; ++k) {
+        wideX += slots.fieldX[k];
+        wideY += slots.fieldY[k];
+        wideXm -= slots.fieldX[k];
+        if (Charges == 4)
+            wideYm -= slots.fieldY[k];
+    }
+    point = {float(wideX), float(wideY), float(wideXm), float(wideYm)};
 }
 
 // Stores the proven values of a step's charges, redoes the others in
 // extended precision and moves the point.
 template <int Charges>
 bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, const ChargeValues values[],
-                const unsigned proven[], TraceCounters &counters)
+                const unsigned proven[], std::uint64_t &fallbacks)
 {
-    ++counters.steps;
-    counters.chargeEvaluations += Charges;
     for (int k = 0; k < Charges; ++k) {
         const int lane = k % 2;
         if (proven[k / 2] & (1u << lane)) {
@@ -166,7 +157,7 @@ bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, 
             slots.fieldY[k] = v.fieldY[lane];
             slots.written |= std::uint8_t(0x11u << k);
         } else {
-            ++counters.fallbacks;
+            ++fallbacks;
             if (!evaluateChargeExtended(setup, k, point.x, point.y, slots))
                 return false;
         }
@@ -177,8 +168,25 @@ bool finishStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, 
 
 } // namespace
 
-void traceSteps(const TraceSetup &setup, int count, TracedPoint points[], TraceSlots *const slots[], bool moved[],
-                TraceCounters &counters)
+bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, std::uint64_t &fallbacks)
+{
+    if (!setup.quadrupole) {
+        // The shortest way through: a direction traced alone is a chain of
+        // dependent steps, each waiting for the last.
+        ChargeValues values;
+        const unsigned proven = evaluateChargePair(setup.pairs[0], point.x, point.y, values);
+        return finishStep<2>(setup, point, slots, &values, &proven, fallbacks);
+    }
+    const ChargePairLanes *lanes[] = {&setup.pairs[0], &setup.pairs[1]};
+    const float x[] = {point.x, point.x};
+    const float y[] = {point.y, point.y};
+    ChargeValues values[2];
+    unsigned proven[2];
+    evaluateChargePairs(2, lanes, x, y, values, proven);
+    return finishStep<4>(setup, point, slots, values, proven, fallbacks);
+}
+
+void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[])
 {
     const int pairs = setup.chargeCount / 2;
     const ChargePairLanes *lanes[maxChargePairs];
@@ -189,45 +197,30 @@ void traceSteps(const TraceSetup &setup, int count, TracedPoint points[], TraceS
     for (int d = 0; d < count; ++d) {
         for (int pair = 0; pair < pairs; ++pair) {
             lanes[d * pairs + pair] = &setup.pairs[pair];
-            x[d * pairs + pair] = points[d].x;
-            y[d * pairs + pair] = points[d].y;
+            x[d * pairs + pair] = walks[d]->point().x;
+            y[d * pairs + pair] = walks[d]->point().y;
         }
     }
     evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
     for (int d = 0; d < count; ++d) {
+        DirectionWalk &walk = *walks[d];
         const int first = d * pairs;
-        moved[d] = setup.quadrupole
-            ? finishStep<4>(setup, points[d], *slots[d], values + first, proven + first, counters)
-            : finishStep<2>(setup, points[d], *slots[d], values + first, proven + first, counters);
+        TracedPoint next = walk.point();
+        const bool moved = setup.quadrupole
+            ? finishStep<4>(setup, next, walk.slotValues(), values + first, proven + first, walk.fallbacks())
+            : finishStep<2>(setup, next, walk.slotValues(), values + first, proven + first, walk.fallbacks());
+        walk.advance(moved, next);
     }
 }
 
-bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, TraceCounters &counters)
+PixelPoint pixelsOf(const TracedPoint &point)
 {
-    if (!setup.quadrupole) {
-        // The shortest way through: a direction traced alone is a chain of
-        // dependent steps, each waiting for the last.
-        ChargeValues values;
-        const unsigned proven = evaluateChargePair(setup.pairs[0], point.x, point.y, values);
-        return finishStep<2>(setup, point, slots, &values, &proven, counters);
-    }
-    TraceSlots *const target[] = {&slots};
-    bool moved = false;
-    traceSteps(setup, 1, &point, target, &moved, counters);
-    return moved;
+    return {roundToPixel(point.x), roundToPixel(point.y), roundToPixel(point.xm), roundToPixel(point.ym)};
 }
 
 namespace {
 
-// roundToPixel for a float, without the library call where it fits.
-inline std::int64_t pixelOf(float v)
-{
-    if (std::fabs(v) < 0x1p30f)
-        return _mm_cvtss_si64(_mm_set_ss(v));
-    return roundToPixel(v);
-}
-
-inline void segment(Picture &picture, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
+void segment(Picture &picture, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
     if (x1 == x2 && y1 == y2)
         return;
@@ -237,31 +230,55 @@ inline void segment(Picture &picture, std::int64_t x1, std::int64_t y1, std::int
 
 } // namespace
 
-void drawTracedStep(Picture &picture, const TraceSetup &setup, const TracedPoint &from, const TracedPoint &to)
+void drawPixelStep(Picture &picture, const TraceSetup &setup, const PixelStep &step)
 {
-    // Most steps stay within their pixels: all coordinates rounded at once.
-    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-    const __m128 limit = _mm_set1_ps(0x1p30f);
-    const __m128 before = _mm_loadu_ps(&from.x);
-    const __m128 after = _mm_loadu_ps(&to.x);
-    const __m128 fits = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(before, magnitude), limit),
-                                   _mm_cmplt_ps(_mm_and_ps(after, magnitude), limit));
-    const __m128i samePixel = _mm_cmpeq_epi32(_mm_cvtps_epi32(before), _mm_cvtps_epi32(after));
-    const int used = setup.quadrupole ? 0xf : 0x7;
-    if ((_mm_movemask_ps(_mm_and_ps(fits, _mm_castsi128_ps(samePixel))) & used) == used)
-        return;
-    const std::int64_t x1 = pixelOf(from.x);
-    const std::int64_t y1 = pixelOf(from.y);
-    const std::int64_t x2 = pixelOf(to.x);
-    const std::int64_t y2 = pixelOf(to.y);
-    const std::int64_t xm1 = pixelOf(from.xm);
-    const std::int64_t xm2 = pixelOf(to.xm);
-    segment(picture, x1, y1, x2, y2);
-    segment(picture, xm1, y1, xm2, y2);
+    enum { X, Y, Xm, Ym };
+    const PixelPoint &a = step.from;
+    const PixelPoint &b = step.to;
+    segment(picture, a[X], a[Y], b[X], b[Y]);
+    segment(picture, a[Xm], a[Y], b[Xm], b[Y]);
     if (!setup.quadrupole)
         return;
-    const std::int64_t ym1 = pixelOf(from.ym);
-    const std::int64_t ym2 = pixelOf(to.ym);
-    segment(picture, x1, ym1, x2, ym2);
-    segment(picture, xm1, ym1, xm2, ym2);
+    segment(picture, a[X], a[Ym], b[X], b[Ym]);
+    segment(picture, a[Xm], a[Ym], b[Xm], b[Ym]);
+}
+
+DirectionWalk::DirectionWalk(const TraceSetup &setup, int direction)
+    : m_direction(direction), m_point(startPoint(setup, direction)), m_pixels(pixelsOf(m_point)),
+      m_saved(m_point)
+{
+}
+
+void DirectionWalk::advance(bool moved, const TracedPoint &next)
+{
+    if (!moved) {
+        m_onCharge = true;
+        return;
+    }
+    ++m_steps;
+    const PixelPoint pixels = pixelsOf(next);
+    if (pixels != m_pixels) {
+        m_drawn.push_back({m_pixels, pixels});
+        m_pixels = pixels;
+    }
+    m_point = next;
+    if (std::bit_cast<std::array<std::uint32_t, 4>>(m_point) == std::bit_cast<std::array<std::uint32_t, 4>>(m_saved)) {
+        // Whole rounds of the cycle change nothing and draw only what is
+        // drawn already: what is left is the remainder of a round.
+        const int period = m_steps - m_savedAt;
+        m_steps = maxTraceSteps - (maxTraceSteps - m_steps) % period;
+        m_savedAt = m_steps - period;
+    } else if ((m_steps & (m_steps - 1)) == 0) {
+        m_saved = m_point;
+        m_savedAt = m_steps;
+    }
+}
+
+void DirectionWalk::run(const TraceSetup &setup)
+{
+    while (running(setup)) {
+        TracedPoint next = m_point;
+        const bool moved = traceStep(setup, next, m_slots, m_fallbacks);
+        advance(moved, next);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Picture;
 
@@ -56,7 +57,8 @@ TraceSetup traceSetup(int configuration, int viewWidth, int viewHeight, int cent
                       int chargeOffset, int fieldGain, int signIndex);
 
 // The traced point and its mirror images: xm across the vertical centre
-// line, ym (quadrupole) across the horizontal one.
+// line, ym (quadrupole) across the horizontal one. A step is a function of
+// these four floats alone.
 struct TracedPoint {
     float x = 0;
     float y = 0;
@@ -82,16 +84,6 @@ struct TraceSlots {
     std::uint8_t written = 0;
 };
 
-struct TraceCounters {
-    std::uint64_t steps = 0;
-    std::uint64_t chargeEvaluations = 0;
-    // Charge evaluations that the fast path could not prove exact and redid
-    // in extended precision.
-    std::uint64_t fallbacks = 0;
-
-    TraceCounters &operator+=(const TraceCounters &other);
-};
-
 // Charge k's values at (x, y) in extended precision, the reference the fast
 // path must match. False when the point lies exactly on the charge: then
 // only its angle and squared distance are written.
@@ -99,9 +91,9 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
 
 // One step from `point`, with every stored float equal to the extended
 // evaluation's. False (point unchanged) when the point lies on a charge,
-// which ends the direction.
-bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots,
-               TraceCounters &counters);
+// which ends the direction. `fallbacks` counts the charges that the fast
+// path could not prove and redid in extended precision.
+bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, std::uint64_t &fallbacks);
 
 // Directions traced side by side on one thread: their steps are
 // independent, so the processor overlaps them. As many as make
@@ -113,27 +105,65 @@ inline int directionsTogether(const TraceSetup &setup)
     return maxChargePairs / (setup.chargeCount / 2);
 }
 
-// One step of each of `count` (1 to directionsTogether) directions, as
-// traceStep does for one: moved[d] is its result for points[d].
-void traceSteps(const TraceSetup &setup, int count, TracedPoint points[], TraceSlots *const slots[], bool moved[],
-                TraceCounters &counters);
+// The point rounded to pixels: x, y, xm, ym.
+using PixelPoint = std::array<std::int64_t, 4>;
 
-// Draws the step from `from` to `to` and its mirror images (end pixels left
-// out); steps that round to a single pixel draw nothing and are skipped.
-void drawTracedStep(Picture &picture, const TraceSetup &setup, const TracedPoint &from,
-                    const TracedPoint &to);
+PixelPoint pixelsOf(const TracedPoint &point);
 
-// Traces one direction: `onStep(from, to)` after every step.
-template <class OnStep>
-void traceDirection(const TraceSetup &setup, int direction, TraceSlots &slots,
-                    TraceCounters &counters, OnStep &&onStep)
+// A step that leaves the pixels it started in: it and its mirror images
+// are drawn. Steps within their pixels would draw nothing.
+struct PixelStep {
+    PixelPoint from;
+    PixelPoint to;
+};
+
+// Draws the step and its mirror images (end pixels left out).
+void drawPixelStep(Picture &picture, const TraceSetup &setup, const PixelStep &step);
+
+// One direction being traced, and what it leaves: its slots, the steps it
+// draws and how far it went.
+class DirectionWalk
 {
-    TracedPoint point = startPoint(setup, direction);
-    for (int steps = 0; insideTracedRegion(setup, point) && steps < maxTraceSteps; ++steps) {
-        TracedPoint next = point;
-        if (!traceStep(setup, next, slots, counters))
-            return;
-        onStep(point, next);
-        point = next;
+public:
+    DirectionWalk(const TraceSetup &setup, int direction);
+
+    int direction() const { return m_direction; }
+    const TracedPoint &point() const { return m_point; }
+    TraceSlots &slotValues() { return m_slots; }
+    const TraceSlots &slotValues() const { return m_slots; }
+    int steps() const { return m_steps; }
+    std::uint64_t &fallbacks() { return m_fallbacks; }
+    std::uint64_t fallbacks() const { return m_fallbacks; }
+    const std::vector<PixelStep> &drawn() const { return m_drawn; }
+
+    // Whether another step is due: the point is inside the traced region,
+    // not on a charge, and the step limit is not reached.
+    bool running(const TraceSetup &setup) const
+    {
+        return !m_onCharge && insideTracedRegion(setup, m_point) && m_steps < maxTraceSteps;
     }
-}
+    // The step to `next` is taken; or, when `moved` is false, the point was
+    // found on a charge and the direction ends.
+    void advance(bool moved, const TracedPoint &next);
+    // Takes steps until the direction ends.
+    void run(const TraceSetup &setup);
+
+private:
+    int m_direction = -1;
+    TracedPoint m_point;
+    PixelPoint m_pixels{};
+    TraceSlots m_slots;
+    int m_steps = 0;
+    std::uint64_t m_fallbacks = 0;
+    std::vector<PixelStep> m_drawn;
+    bool m_onCharge = false;
+    // A step is a function of the point alone, so once the point repeats
+    // one it had before, the steps from there on repeat too: the point
+    // saved at steps 1, 2, 4, 8, ... (Brent's cycle search) is compared
+    // with each new one.
+    TracedPoint m_saved;
+    int m_savedAt = 0;
+};
+
+// One step of each of `count` (1 to directionsTogether) walks, at once.
+void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[]);

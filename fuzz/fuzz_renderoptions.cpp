@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(options.height >= 1 && options.height <= renderSizeLimit, "height within range");
     require(options.configuration >= 0 && options.configuration < configurationCount, "a configuration");
     require(options.events.size() <= arguments.size(), "no more events than arguments");
+    require(options.threads >= 0, "a thread count");
 
     if (options.width > fieldSizeLimit || options.height > fieldSizeLimit || options.linesDown
         || options.events.size() > eventLimit)

@@ -63,6 +63,15 @@ std::string checkConfiguration(std::string_view value, RenderOptions &options)
     return {};
 }
 
+std::string checkThreads(std::string_view value, RenderOptions &options)
+{
+    const auto threads = parseInt(value);
+    if (!threads || *threads < 0)
+        return "--threads expects a number from 0 up, got " + quoted(value);
+    options.threads = *threads;
+    return {};
+}
+
 std::string checkPoint(std::string_view option, std::string_view value, PointerEvent::Kind kind,
                        RenderOptions &options)
 {
@@ -103,7 +112,7 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
         const bool isFlag = name == "--lines" || name == "--components" || name == "--json"
             || name == "--help" || name == "--version";
         const bool takesValue = name == "--size" || name == "--config" || name == "--click"
-            || name == "--move" || name == "--out";
+            || name == "--move" || name == "--out" || name == "--threads";
         if (!isFlag && !takesValue) {
             parsed.error = "unknown option " + quoted(name) + " (try --help)";
             break;
@@ -143,6 +152,8 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
             parsed.error = checkPoint(name, value, PointerEvent::Click, options);
         else if (name == "--move")
             parsed.error = checkPoint(name, value, PointerEvent::Move, options);
+        else if (name == "--threads")
+            parsed.error = checkThreads(value, options);
         else
             parsed.error = checkOut(value, options);
     }
@@ -165,6 +176,9 @@ Options:
   --click X,Y      a mouse button released at (X, Y); may be repeated
   --move X,Y       the pointer moved to (X, Y); may be repeated; prints the readouts
   --out FILE.png   writes what the window shows after the last event, as PNG
+  --threads N      threads that trace the lines of force: 0 (the default) for
+                   one per processor; more than 16 count as 16. The picture
+                   is the same for any number
   --json           prints each move's readouts as one JSON object per line:
                    {"x": X, "y": Y, "panels": {"Panel1": "r = 1.6", ...}}
                    with "panel5Colour": "#RRGGBB" where Panel5 is shown

@@ -19,6 +19,8 @@ struct RenderOptions {
     int configuration = 0;
     bool linesDown = false;
     bool componentsDown = false;
+    // Threads that trace the lines of force: 0 for one per processor.
+    int threads = 0;
     std::vector<PointerEvent> events;
     std::string outPath;
     bool json = false;

@@ -105,6 +105,7 @@ private:
 int run(const RenderOptions &options, OutputFile &output)
 {
     FieldView view;
+    view.tracingThreads = options.threads;
     // The window's activation: one full redraw for the client area.
     view.redraw(options.configuration, options.linesDown, options.width, options.height,
                 {[] {}, [](int) {}, [] {}});

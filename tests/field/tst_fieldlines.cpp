@@ -2,12 +2,16 @@
 #include "field/fieldview.h"
 #include "field/picture.h"
 #include "field/tracing.h"
+#include "field/tracingthreads.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -143,11 +147,9 @@ TraceSetup setupFor(const Geometry &g)
 
 int stepsOf(const TraceSetup &setup, int direction)
 {
-    TraceSlots stored;
-    TraceCounters counters;
-    int steps = 0;
-    traceDirection(setup, direction, stored, counters, [&](const TracedPoint &, const TracedPoint &) { ++steps; });
-    return steps;
+    DirectionWalk walk(setup, direction);
+    walk.run(setup);
+    return walk.steps();
 }
 
 int countColour(const Picture &picture, Colour colour)
@@ -159,6 +161,135 @@ int countColour(const Picture &picture, Colour colour)
     return count;
 }
 
+// The plain trace of a configuration: its picture (lines only) and the
+// slots its last steps leave, kept for the tests that compare with it.
+struct PlainTrace {
+    Picture picture;
+    Slots last;
+};
+
+std::map<std::tuple<int, int, int>, PlainTrace> &plainTraces()
+{
+    static std::map<std::tuple<int, int, int>, PlainTrace> traces;
+    return traces;
+}
+
+void plainSteps(const Geometry &g, Picture &picture, Point &p, const Point &before)
+{
+    plainSegment(picture, before.x, before.y, p.x, p.y);
+    plainSegment(picture, before.xm, before.y, p.xm, p.y);
+    if (g.quadrupole()) {
+        plainSegment(picture, before.x, before.ym, p.x, p.ym);
+        plainSegment(picture, before.xm, before.ym, p.xm, p.ym);
+    }
+}
+
+void plainAxis(const Geometry &g, Picture &picture)
+{
+    if (!g.quadrupole())
+        return;
+    picture.moveTo(g.centreX, g.centreY - g.chargeOffset + 5);
+    picture.lineTo(g.centreX, g.centreY - 1);
+    picture.moveTo(g.centreX, g.centreY + g.chargeOffset - 5);
+    picture.lineTo(g.centreX, g.centreY + 1);
+}
+
+const PlainTrace &plainTrace(const Geometry &g)
+{
+    const auto key = std::tuple(g.configuration, g.viewWidth, g.viewHeight);
+    auto found = plainTraces().find(key);
+    if (found != plainTraces().end())
+        return found->second;
+    PlainTrace trace{Picture(g.viewWidth, g.viewHeight, clBlack), {}};
+    trace.picture.pen = clGray;
+    for (int i = 0; i < 16; ++i) {
+        Point p = plainStart(g, i);
+        for (int j = 0; plainInside(g, p, j); ++j) {
+            const Point before = p;
+            if (!plainStep(g, p, trace.last))
+                break;
+            plainSteps(g, trace.picture, p, before);
+        }
+        plainAxis(g, trace.picture);
+    }
+    return plainTraces().emplace(key, std::move(trace)).first->second;
+}
+
+// A redraw's lines and slots against the plain trace. The charges are drawn
+// over the lines: the pixels are compared away from them.
+void compareWithPlain(const Geometry &g, const FieldView &view, const PlainTrace &plain)
+{
+    const int charges = g.quadrupole() ? 4 : 2;
+    for (int k = 0; k < charges; ++k) {
+        QVERIFY(sameBits(view.fieldX[k], plain.last.fieldX[k]));
+        QVERIFY(sameBits(view.fieldY[k], plain.last.fieldY[k]));
+        QVERIFY(sameBits(view.distSquared[k], plain.last.distSquared[k]));
+        QVERIFY(sameBits(view.fieldAngle[k], plain.last.fieldAngle[k]));
+    }
+    const int chargeXs[] = {g.centreX - g.chargeOffset, g.centreX + g.chargeOffset, g.centreX, g.centreX};
+    const int chargeYs[] = {g.centreY, g.centreY, g.centreY + g.chargeOffset, g.centreY - g.chargeOffset};
+    int differences = 0;
+    for (int y = 0; y < g.viewHeight; ++y) {
+        for (int x = 0; x < g.viewWidth; ++x) {
+            bool nearCharge = false;
+            for (int k = 0; k < charges; ++k)
+                nearCharge |= std::abs(x - chargeXs[k]) <= 6 && std::abs(y - chargeYs[k]) <= 6;
+            if (!nearCharge)
+                differences += view.window.pixel(x, y) != plain.picture.pixel(x, y);
+        }
+    }
+    QCOMPARE(differences, 0);
+}
+
+// Every build of the kernel at one point, against the plain evaluation
+// (where a build proves a lane) and against each other (bit for bit, and
+// the same lanes proven): an empty string when all agree.
+QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const Slots &plain)
+{
+    struct Build {
+        const char *name;
+        ChargeValues values;
+        unsigned proven;
+    };
+    std::vector<Build> builds;
+    Build portable{"portable", {}, 0};
+    portable.proven = evaluateChargePairPortable(setup.pairs[pair], x, y, portable.values);
+    builds.push_back(portable);
+#if VOLTARIA_X86_KERNELS
+    Build baseline{"SSE2", {}, 0};
+    baseline.proven = evaluateChargePairBaseline(setup.pairs[pair], x, y, baseline.values);
+    builds.push_back(baseline);
+    if (__builtin_cpu_supports("avx")) {
+        const ChargePairLanes *twice[] = {&setup.pairs[pair], &setup.pairs[pair]};
+        const float xs[] = {x, x};
+        const float ys[] = {y, y};
+        ChargeValues values[2];
+        unsigned proven[2];
+        evaluateChargePairsWide(2, twice, xs, ys, values, proven);
+        builds.push_back({"AVX", values[1], proven[1]});
+    }
+#endif
+    for (const Build &build : builds) {
+        for (int lane = 0; lane < 2; ++lane) {
+            const int k = 2 * pair + lane;
+            const ChargeValues &v = build.values;
+            const ChargeValues &first = builds.front().values;
+            if ((build.proven & (1u << lane))
+                && !(sameBits(v.fieldX[lane], plain.fieldX[k]) && sameBits(v.fieldY[lane], plain.fieldY[k])
+                     && sameBits(v.distSquared[lane], plain.distSquared[k])
+                     && sameBits(v.angle[lane], plain.fieldAngle[k])))
+                return QStringLiteral("%1: slot %2 proven but differs").arg(QLatin1String(build.name)).arg(k);
+            if (build.proven != builds.front().proven
+                || !(sameBits(v.fieldX[lane], first.fieldX[lane]) && sameBits(v.fieldY[lane], first.fieldY[lane])
+                     && sameBits(v.distSquared[lane], first.distSquared[lane])
+                     && sameBits(v.angle[lane], first.angle[lane])))
+                return QStringLiteral("%1: slot %2 differs from the portable build")
+                    .arg(QLatin1String(build.name)).arg(k);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class TestFieldLines : public QObject
@@ -168,6 +299,9 @@ class TestFieldLines : public QObject
 private slots:
     void fastStepsEqualExtended_data();
     void fastStepsEqualExtended();
+    void sameLinesOnAnyThreads_data();
+    void sameLinesOnAnyThreads();
+    void threadCount();
     void fastArctanWithinBound();
     void straightRayEnds_data();
     void straightRayEnds();
@@ -201,8 +335,12 @@ void TestFieldLines::fastStepsEqualExtended_data()
     QTest::newRow("quadrupole odd 1023x767") << int(Quadrupole) << 1023 << 767;
 }
 
-// Every stored float of every step, the traced points, the stored left after
-// the redraw and the pixels of the lines, against the plain evaluation.
+// Every stored float of every step and the traced points against the plain
+// evaluation, every build of the kernel at every step, and the redraw's
+// pixels and slots. Since the fast path proves its values or falls back to
+// the extended evaluation, a fault in a bound shows as a differing float
+// when too tight and as more fallbacks when too loose: their rate has a
+// ceiling, a few times what the bounds give today.
 void TestFieldLines::fastStepsEqualExtended()
 {
     QFETCH(int, configuration);
@@ -211,12 +349,12 @@ void TestFieldLines::fastStepsEqualExtended()
     const Geometry g(configuration, width, height);
     const TraceSetup setup = setupFor(g);
     const int charges = g.quadrupole() ? 4 : 2;
-    const bool wide = __builtin_cpu_supports("avx");
 
-    Picture reference(width, height, clBlack);
-    reference.pen = clGray;
-    Slots last;
-    TraceCounters counters;
+    PlainTrace plain{Picture(width, height, clBlack), {}};
+    plain.picture.pen = clGray;
+    Slots &last = plain.last;
+    std::uint64_t steps = 0;
+    std::uint64_t fallbacks = 0;
     for (int i = 0; i < 16; ++i) {
         Point p = plainStart(g, i);
         const TracedPoint start = startPoint(setup, i);
@@ -231,80 +369,63 @@ void TestFieldLines::fastStepsEqualExtended()
                 QFAIL("the fast path left the traced region early");
             const Point before = p;
             QVERIFY(plainStep(g, p, last));
-            QVERIFY(traceStep(setup, fast, fastSlots, counters));
-            // Both builds of the kernel, whatever the processor runs above.
+            QVERIFY(traceStep(setup, fast, fastSlots, fallbacks));
             for (int pair = 0; pair < charges / 2; ++pair) {
-                const ChargePairLanes *twice[] = {&setup.pairs[pair], &setup.pairs[pair]};
-                const float xs[] = {before.x, before.x};
-                const float ys[] = {before.y, before.y};
-                ChargeValues values[2];
-                unsigned proven[2];
-                const auto check = [&](const char *build) {
-                    for (int lane = 0; lane < 2; ++lane) {
-                        const int k = 2 * pair + lane;
-                        if ((proven[0] & (1u << lane))
-                            && !(sameBits(values[0].fieldX[lane], last.fieldX[k])
-                                 && sameBits(values[0].fieldY[lane], last.fieldY[k])
-                                 && sameBits(values[0].distSquared[lane], last.distSquared[k])
-                                 && sameBits(values[0].angle[lane], last.fieldAngle[k])))
-                            return QStringLiteral("%1: direction %2 step %3 slot %4 differs")
-                                .arg(QLatin1String(build)).arg(i).arg(j).arg(k);
-                    }
-                    return QString();
-                };
-                proven[0] = evaluateChargePair(setup.pairs[pair], before.x, before.y, values[0]);
-                QString fault = check("baseline");
-                if (fault.isEmpty() && wide) {
-                    evaluateChargePairsWide(2, twice, xs, ys, values, proven);
-                    fault = check("wide");
-                }
+                const QString fault = kernelFault(setup, pair, before.x, before.y, last);
                 if (!fault.isEmpty())
-                    QFAIL(qPrintable(fault));
+                    QFAIL(qPrintable(QStringLiteral("direction %1 step %2: %3").arg(i).arg(j).arg(fault)));
             }
             QVERIFY(sameBits(fast.x, p.x) && sameBits(fast.y, p.y) && sameBits(fast.xm, p.xm)
                     && sameBits(fast.ym, p.ym));
-            plainSegment(reference, before.x, before.y, p.x, p.y);
-            plainSegment(reference, before.xm, before.y, p.xm, p.y);
-            if (g.quadrupole()) {
-                plainSegment(reference, before.x, before.ym, p.x, p.ym);
-                plainSegment(reference, before.xm, before.ym, p.xm, p.ym);
-            }
+            plainSteps(g, plain.picture, p, before);
         }
+        plainAxis(g, plain.picture);
+        steps += std::uint64_t(j);
         QCOMPARE(insideTracedRegion(setup, fast), j == 600000);
         QCOMPARE(stepsOf(setup, i), j);
-        if (g.quadrupole()) {
-            reference.moveTo(g.centreX, g.centreY - g.chargeOffset + 5);
-            reference.lineTo(g.centreX, g.centreY - 1);
-            reference.moveTo(g.centreX, g.centreY + g.chargeOffset - 5);
-            reference.lineTo(g.centreX, g.centreY + 1);
-        }
     }
-    qInfo("%llu steps, %llu of %llu charge evaluations redone in extended precision",
-          static_cast<unsigned long long>(counters.steps), static_cast<unsigned long long>(counters.fallbacks),
-          static_cast<unsigned long long>(counters.chargeEvaluations));
+    const double rate = double(fallbacks) / double(steps * std::uint64_t(charges));
+    qInfo("%llu steps, %llu charge evaluations redone in extended precision (rate %.2g)",
+          static_cast<unsigned long long>(steps), static_cast<unsigned long long>(fallbacks), rate);
+    QVERIFY2(rate < 2e-5, "the fast path falls back too often: a bound is looser than it needs to be");
 
     FieldView view;
     view.redraw(configuration, true, width, height);
-    for (int k = 0; k < charges; ++k) {
-        QVERIFY(sameBits(view.fieldX[k], last.fieldX[k]));
-        QVERIFY(sameBits(view.fieldY[k], last.fieldY[k]));
-        QVERIFY(sameBits(view.distSquared[k], last.distSquared[k]));
-        QVERIFY(sameBits(view.fieldAngle[k], last.fieldAngle[k]));
-    }
-    // The charges are drawn over the lines: compare away from them.
-    const int chargeXs[] = {g.centreX - g.chargeOffset, g.centreX + g.chargeOffset, g.centreX, g.centreX};
-    const int chargeYs[] = {g.centreY, g.centreY, g.centreY + g.chargeOffset, g.centreY - g.chargeOffset};
-    int differences = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bool nearCharge = false;
-            for (int k = 0; k < charges; ++k)
-                nearCharge |= std::abs(x - chargeXs[k]) <= 6 && std::abs(y - chargeYs[k]) <= 6;
-            if (!nearCharge)
-                differences += view.window.pixel(x, y) != reference.pixel(x, y);
-        }
-    }
-    QCOMPARE(differences, 0);
+    compareWithPlain(g, view, plain);
+    plainTraces().insert_or_assign(std::tuple(configuration, width, height), std::move(plain));
+}
+
+void TestFieldLines::sameLinesOnAnyThreads_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("threads");
+    for (const auto &[name, configuration] :
+         {std::pair{"dipole", Dipole}, std::pair{"two positive", TwoPositive}, std::pair{"quadrupole", Quadrupole}})
+        for (const int threads : {1, 2, 3, 16})
+            QTest::addRow("%s, %d threads", name, threads) << int(configuration) << threads;
+}
+
+// However the directions are shared out, the picture and the slots are
+// those of the plain trace, on the calling thread alone as on many.
+void TestFieldLines::sameLinesOnAnyThreads()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, threads);
+    const Geometry g(configuration, 1920, 1000);
+    FieldView view;
+    view.tracingThreads = threads;
+    view.redraw(configuration, true, g.viewWidth, g.viewHeight);
+    compareWithPlain(g, view, plainTrace(g));
+}
+
+// The thread count asked for, or one per processor, within 1 to 16.
+void TestFieldLines::threadCount()
+{
+    QCOMPARE(tracingThreadCount(1), 1);
+    QCOMPARE(tracingThreadCount(3), 3);
+    QCOMPARE(tracingThreadCount(16), 16);
+    QCOMPARE(tracingThreadCount(17), 16);
+    QCOMPARE(tracingThreadCount(0), std::clamp(int(std::thread::hardware_concurrency()), 1, 16));
 }
 
 void TestFieldLines::fastArctanWithinBound()
@@ -385,18 +506,18 @@ void TestFieldLines::dipoleAxis()
 {
     const Geometry g(Dipole, 1024, 768);
     const TraceSetup setup = setupFor(g);
-    TraceSlots stored;
-    TraceCounters counters;
-    TracedPoint last;
+    DirectionWalk walk(setup, 0);
     bool onAxis = true;
-    traceDirection(setup, 0, stored, counters, [&](const TracedPoint &from, const TracedPoint &to) {
-        onAxis &= from.y == g.centreY && to.y == g.centreY && to.x > from.x;
-        last = to;
-    });
+    while (walk.running(setup)) {
+        TracedPoint next = walk.point();
+        QVERIFY(traceStep(setup, next, walk.slotValues(), walk.fallbacks()));
+        onAxis &= walk.point().y == g.centreY && next.y == g.centreY && next.x > walk.point().x;
+        walk.advance(true, next);
+    }
     QVERIFY(onAxis);
-    QVERIFY(last.x > g.viewWidth / 2.0 + 1);
-    QCOMPARE(stored.fieldY[0], 0.0f);
-    QCOMPARE(stored.fieldY[1], 0.0f);
+    QVERIFY(walk.point().x > g.viewWidth / 2.0 + 1);
+    QCOMPARE(walk.slotValues().fieldY[0], 0.0f);
+    QCOMPARE(walk.slotValues().fieldY[1], 0.0f);
 
     FieldView view;
     view.redraw(Dipole, true, 1024, 768);
@@ -454,8 +575,8 @@ void TestFieldLines::pointOnChargeEndsDirection()
     const TracedPoint before = point;
     TraceSlots stored;
     stored.fieldX[charge] = 7;
-    TraceCounters counters;
-    QVERIFY(!traceStep(setup, point, stored, counters));
+    std::uint64_t fallbacks = 0;
+    QVERIFY(!traceStep(setup, point, stored, fallbacks));
     QCOMPARE(point.x, before.x);
     QCOMPARE(point.y, before.y);
     QCOMPARE(stored.distSquared[charge], 0.0f);

@@ -20,6 +20,8 @@ private slots:
     void accepted();
     void refused_data();
     void refused();
+    void threads_data();
+    void threads();
 };
 
 void TestRenderOptions::accepted_data()
@@ -128,6 +130,9 @@ void TestRenderOptions::refused_data()
     QTest::newRow("error after good options")
         << Arguments{"--move", "1,2", "--json", "--config", "9"} << "\"9\"";
     QTest::newRow("error wins over help") << Arguments{"--help", "--bogus"} << "--bogus";
+    QTest::newRow("negative thread count") << Arguments{"--threads", "-1"} << "\"-1\"";
+    QTest::newRow("thread count as a word") << Arguments{"--threads", "all"} << "all";
+    QTest::newRow("thread count missing") << Arguments{"--lines", "--threads"} << "--threads";
 }
 
 void TestRenderOptions::refused()
@@ -137,6 +142,26 @@ void TestRenderOptions::refused()
     const QString error = QString::fromStdString(parseRenderOptions(arguments).error);
     QVERIFY2(error.contains(errorMentions), qPrintable(error));
     QVERIFY(!error.contains(u'\n'));
+}
+
+void TestRenderOptions::threads_data()
+{
+    QTest::addColumn<Arguments>("arguments");
+    QTest::addColumn<int>("threads");
+    QTest::newRow("not given: one per processor") << Arguments{"--lines"} << 0;
+    QTest::newRow("one") << Arguments{"--threads", "1"} << 1;
+    QTest::newRow("after an equals sign") << Arguments{"--threads=3"} << 3;
+    QTest::newRow("zero asks for one per processor") << Arguments{"--threads", "0"} << 0;
+    // The field view caps the count; the option keeps what was asked.
+    QTest::newRow("more than the field view uses") << Arguments{"--threads", "40"} << 40;
+}
+
+void TestRenderOptions::threads()
+{
+    QFETCH(Arguments, arguments);
+    const ParsedRenderOptions parsed = parseRenderOptions(arguments);
+    QCOMPARE(QString::fromStdString(parsed.error), QString());
+    QTEST(parsed.options.threads, "threads");
 }
 
 QTEST_APPLESS_MAIN(TestRenderOptions)

@@ -1,0 +1,113 @@
+// The portable build of the kernel: plain C++ on double, one charge after
+// the other, for every processor. Its proofs hold as long as double
+// arithmetic rounds each operation once, to nearest.
+#include "field/fastfield.h"
+#include "field/numbers.h"
+
+#include <cfloat>
+#include <cmath>
+
+static_assert(FLT_EVAL_METHOD == 0, "the error bounds need double operations rounded to double, "
+                                    "not to a wider format (x87 arithmetic)");
+
+namespace {
+
+using Lanes = double;
+using Mask = bool;
+
+inline Lanes constant(double v)
+{
+    return v;
+}
+
+inline Lanes absolute(Lanes v)
+{
+    return std::fabs(v);
+}
+
+inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
+{
+    return mask ? whenSet : otherwise;
+}
+
+inline Lanes negatedWhere(Mask mask, Lanes v)
+{
+    return mask ? -v : v;
+}
+
+// |magnitude| with the sign of dy / dx.
+inline Lanes withSignOfQuotient(Lanes magnitude, Lanes dy, Lanes dx)
+{
+    return std::signbit(dx) != std::signbit(dy) ? -magnitude : magnitude;
+}
+
+inline Mask both(Mask a, Mask b)
+{
+    return a && b;
+}
+
+// a and not b
+inline Mask butNot(Mask a, Mask b)
+{
+    return a && !b;
+}
+
+inline Mask equal(Lanes a, Lanes b)
+{
+    return a == b;
+}
+
+inline Mask notEqual(Lanes a, Lanes b)
+{
+    return a != b;
+}
+
+inline Mask less(Lanes a, Lanes b)
+{
+    return a < b;
+}
+
+inline Mask lessEqual(Lanes a, Lanes b)
+{
+    return a <= b;
+}
+
+inline Mask greater(Lanes a, Lanes b)
+{
+    return a > b;
+}
+
+inline Lanes toFloat(Lanes v)
+{
+    return double(float(v));
+}
+
+inline Lanes squareRoot(Lanes v)
+{
+    return std::sqrt(v);
+}
+
+} // namespace
+
+#include "field/fastfieldkernel.h"
+
+double fastArctan(double dy, double dx)
+{
+    return arctan(dy, dx);
+}
+
+unsigned evaluateChargePairPortable(const ChargePairLanes &charges, float x, float y, ChargeValues &out)
+{
+    unsigned proven = 0;
+    for (int lane = 0; lane < 2; ++lane) {
+        const ChargeLanes charge{charges.x[lane], charges.y[lane], charges.numerator[lane],
+                                 charges.gainRight[lane], charges.gainLeft[lane]};
+        const LaneValues values = evaluateLanes(charge, x, y);
+        out.angle[lane] = float(values.angle);
+        out.distSquared[lane] = float(values.distSquared);
+        out.fieldX[lane] = float(values.fieldX);
+        out.fieldY[lane] = float(values.fieldY);
+        proven |= unsigned(values.proven) << lane;
+    }
+    return proven;
+}

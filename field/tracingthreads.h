@@ -1,0 +1,19 @@
+#pragma once
+
+#include "field/tracing.h"
+
+#include <functional>
+
+// The tracing of a redraw's directions over threads.
+
+constexpr int maxTracingThreads = 16;
+
+// The number of threads to trace with when `requested` are asked for: 0 is
+// one per processor; at most maxTracingThreads.
+int tracingThreadCount(int requested);
+
+// Traces every direction of `setup` on `threads` threads (1 traces on the
+// calling thread alone). `ended(walk)` runs on the calling thread once for
+// each direction, as soon as it has ended, in no particular order; the walk
+// is gone when it returns.
+void traceAllDirections(const TraceSetup &setup, int threads, const std::function<void(DirectionWalk &)> &ended);
