@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -247,18 +248,20 @@ void compareWithPlain(const Geometry &g, const FieldView &view, const PlainTrace
 QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const Slots &plain)
 {
     struct Build {
-        const char *name;
-        ChargeValues values;
-        unsigned proven;
+        const char *name = "";
+        ChargeValues values{};
+        unsigned proven = 0;
     };
-    std::vector<Build> builds;
-    Build portable{"portable", {}, 0};
+    // No allocation: this runs at every step of millions.
+    std::array<Build, 3> builds;
+    int count = 0;
+    Build &portable = builds[std::size_t(count++)];
+    portable.name = "portable";
     portable.proven = evaluateChargePairPortable(setup.pairs[pair], x, y, portable.values);
-    builds.push_back(portable);
 #if VOLTARIA_X86_KERNELS
-    Build baseline{"SSE2", {}, 0};
+    Build &baseline = builds[std::size_t(count++)];
+    baseline.name = "SSE2";
     baseline.proven = evaluateChargePairBaseline(setup.pairs[pair], x, y, baseline.values);
-    builds.push_back(baseline);
     if (__builtin_cpu_supports("avx")) {
         const ChargePairLanes *twice[] = {&setup.pairs[pair], &setup.pairs[pair]};
         const float xs[] = {x, x};
@@ -266,10 +269,11 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         ChargeValues values[2];
         unsigned proven[2];
         evaluateChargePairsWide(2, twice, xs, ys, values, proven);
-        builds.push_back({"AVX", values[1], proven[1]});
+        builds[std::size_t(count++)] = {"AVX", values[1], proven[1]};
     }
 #endif
-    for (const Build &build : builds) {
+    for (int b = 0; b < count; ++b) {
+        const Build &build = builds[std::size_t(b)];
         for (int lane = 0; lane < 2; ++lane) {
             const int k = 2 * pair + lane;
             const ChargeValues &v = build.values;
@@ -326,26 +330,30 @@ void TestFieldLines::fastStepsEqualExtended_data()
     QTest::addColumn<int>("configuration");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("dipole 1920x1000") << int(Dipole) << 1920 << 1000;
-    QTest::newRow("two positive 1920x1000") << int(TwoPositive) << 1920 << 1000;
-    QTest::newRow("quadrupole 1920x1000") << int(Quadrupole) << 1920 << 1000;
-    QTest::newRow("dipole 1024x768") << int(Dipole) << 1024 << 768;
-    QTest::newRow("two positive 1024x768") << int(TwoPositive) << 1024 << 768;
-    QTest::newRow("quadrupole 1024x768") << int(Quadrupole) << 1024 << 768;
-    QTest::newRow("quadrupole odd 1023x767") << int(Quadrupole) << 1023 << 767;
+    // The charge evaluations that the bounds leave to the extended
+    // evaluation today are a few in a million: 31, 23, 86, 6, 13, 10 and
+    // 11 in these rows. A bound made looser shows as more.
+    QTest::addColumn<int>("mostFallbacks");
+    QTest::newRow("dipole 1920x1000") << int(Dipole) << 1920 << 1000 << 45;
+    QTest::newRow("two positive 1920x1000") << int(TwoPositive) << 1920 << 1000 << 35;
+    QTest::newRow("quadrupole 1920x1000") << int(Quadrupole) << 1920 << 1000 << 130;
+    QTest::newRow("dipole 1024x768") << int(Dipole) << 1024 << 768 << 10;
+    QTest::newRow("two positive 1024x768") << int(TwoPositive) << 1024 << 768 << 20;
+    QTest::newRow("quadrupole 1024x768") << int(Quadrupole) << 1024 << 768 << 15;
+    QTest::newRow("quadrupole odd 1023x767") << int(Quadrupole) << 1023 << 767 << 17;
 }
 
 // Every stored float of every step and the traced points against the plain
 // evaluation, every build of the kernel at every step, and the redraw's
 // pixels and slots. Since the fast path proves its values or falls back to
 // the extended evaluation, a fault in a bound shows as a differing float
-// when too tight and as more fallbacks when too loose: their rate has a
-// ceiling, a few times what the bounds give today.
+// when too tight and as more fallbacks when too loose.
 void TestFieldLines::fastStepsEqualExtended()
 {
     QFETCH(int, configuration);
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(int, mostFallbacks);
     const Geometry g(configuration, width, height);
     const TraceSetup setup = setupFor(g);
     const int charges = g.quadrupole() ? 4 : 2;
@@ -384,10 +392,11 @@ void TestFieldLines::fastStepsEqualExtended()
         QCOMPARE(insideTracedRegion(setup, fast), j == 600000);
         QCOMPARE(stepsOf(setup, i), j);
     }
-    const double rate = double(fallbacks) / double(steps * std::uint64_t(charges));
     qInfo("%llu steps, %llu charge evaluations redone in extended precision (rate %.2g)",
-          static_cast<unsigned long long>(steps), static_cast<unsigned long long>(fallbacks), rate);
-    QVERIFY2(rate < 2e-5, "the fast path falls back too often: a bound is looser than it needs to be");
+          static_cast<unsigned long long>(steps), static_cast<unsigned long long>(fallbacks),
+          double(fallbacks) / double(steps * std::uint64_t(charges)));
+    QVERIFY2(fallbacks <= std::uint64_t(mostFallbacks),
+             "the fast path falls back too often: a bound is looser than it needs to be");
 
     FieldView view;
     view.redraw(configuration, true, width, height);
@@ -444,7 +453,9 @@ void TestFieldLines::fastArctanWithinBound()
         }
     }
     qInfo("largest relative error of the arctangent: %g (bound %g)", worst, fastArctanRelativeError);
+    // Safe by a margin, but not so loose that its fallbacks are wasted.
     QVERIFY(worst * 8 < fastArctanRelativeError);
+    QVERIFY(fastArctanRelativeError < worst * 64);
     QVERIFY(std::signbit(fastArctan(0.0, -2.0)));
     QVERIFY(!std::signbit(fastArctan(0.0, 2.0)));
 }
@@ -707,12 +718,16 @@ void TestFieldLines::progressReports_data()
     QTest::addColumn<int>("configuration");
     QTest::addColumn<bool>("linesDown");
     QTest::addColumn<bool>("traced");
-    QTest::newRow("dipole") << int(Dipole) << true << true;
-    QTest::newRow("two positive") << int(TwoPositive) << true << true;
-    QTest::newRow("quadrupole") << int(Quadrupole) << true << true;
-    QTest::newRow("dipole, lines up") << int(Dipole) << false << false;
-    QTest::newRow("positive") << int(PositiveCharge) << true << false;
-    QTest::newRow("wire") << int(ChargedWire) << true << false;
+    QTest::addColumn<int>("threads");
+    QTest::newRow("dipole") << int(Dipole) << true << true << 0;
+    QTest::newRow("two positive") << int(TwoPositive) << true << true << 0;
+    QTest::newRow("quadrupole") << int(Quadrupole) << true << true << 0;
+    // Traced on the calling thread, the progress is reported between stretches of steps.
+    QTest::newRow("two positive, one thread") << int(TwoPositive) << true << true << 1;
+    QTest::newRow("quadrupole, sixteen threads") << int(Quadrupole) << true << true << 16;
+    QTest::newRow("dipole, lines up") << int(Dipole) << false << false << 0;
+    QTest::newRow("positive") << int(PositiveCharge) << true << false << 0;
+    QTest::newRow("wire") << int(ChargedWire) << true << false << 0;
 }
 
 void TestFieldLines::progressReports()
@@ -720,6 +735,7 @@ void TestFieldLines::progressReports()
     QFETCH(int, configuration);
     QFETCH(bool, linesDown);
     QFETCH(bool, traced);
+    QFETCH(int, threads);
     QStringList calls;
     bool callingThread = true;
     const auto caller = std::this_thread::get_id();
@@ -737,6 +753,7 @@ void TestFieldLines::progressReports()
         callingThread &= std::this_thread::get_id() == caller;
     };
     FieldView view;
+    view.tracingThreads = threads;
     view.redraw(configuration, linesDown, 1024, 768, progress);
     QStringList expected;
     if (traced) {
