@@ -4,8 +4,8 @@
 #include "field/numbers.h"
 #include "field/picture.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 TraceSetup traceSetup(int configuration, int viewWidth, int viewHeight, int centreX, int centreY,
                       int chargeOffset, int fieldGain, int signIndex)
@@ -80,9 +80,13 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
 
 namespace {
 
+// Bit for bit, so that +0 and -0 differ. Through memcmp rather than
+// std::bit_cast, which not every standard library in use has yet.
 bool sameFloat(double a, double b)
 {
-    return std::bit_cast<std::uint32_t>(float(a)) == std::bit_cast<std::uint32_t>(float(b));
+    const float low = float(a);
+    const float high = float(b);
+    return std::memcmp(&low, &high, sizeof low) == 0;
 }
 
 // The point moved by the charges' fields: x + fieldX[0] + ..., likewise
@@ -262,7 +266,7 @@ void DirectionWalk::advance(bool moved, const TracedPoint &next)
         m_pixels = pixels;
     }
     m_point = next;
-    if (std::bit_cast<std::array<std::uint32_t, 4>>(m_point) == std::bit_cast<std::array<std::uint32_t, 4>>(m_saved)) {
+    if (std::memcmp(&m_point, &m_saved, sizeof m_point) == 0) {
         // Whole rounds of the cycle change nothing and draw only what is
         // drawn already: what is left is the remainder of a round.
         const int period = m_steps - m_savedAt;

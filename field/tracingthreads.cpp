@@ -208,7 +208,17 @@ void traceAllDirections(const TraceSetup &setup, int threads, const std::functio
         traceShare(setup, pool, [&] { pool.reportEnded(ended, false); });
         return;
     }
-    std::vector<std::jthread> workers;
+    // The workers end by themselves once every walk has ended, whatever
+    // happens on this thread: they are joined on every way out.
+    std::vector<std::thread> workers;
+    const struct Joiner {
+        std::vector<std::thread> &threads;
+        ~Joiner()
+        {
+            for (std::thread &thread : threads)
+                thread.join();
+        }
+    } joiner{workers};
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&] { traceShare(setup, pool, [] {}); });
     pool.reportEnded(ended, true);
