@@ -33,7 +33,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# Sets up build/ in Release, with the given options.
+# Sets up build/ in Release, with the given options. The test command's
+# builds fail on any warning; the others only show it.
 configure() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }
@@ -47,14 +48,14 @@ build() {
 # with the portable tracing kernel that processors other than x86-64 run.
 build_sanitized() {
     CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVOLTARIA_SANITIZE=ON -DVOLTARIA_PORTABLE=ON >/dev/null
+        -DVOLTARIA_SANITIZE=ON -DVOLTARIA_PORTABLE=ON -DVOLTARIA_WERROR=ON >/dev/null
     cmake --build build-asan -j "$(nproc)"
 }
 
 # The fuzz targets (libFuzzer needs clang); their ctest runs each one briefly.
 build_fuzzers() {
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVOLTARIA_FUZZ=ON -DVOLTARIA_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+        -DVOLTARIA_FUZZ=ON -DVOLTARIA_GUI=OFF -DBUILD_TESTING=OFF -DVOLTARIA_WERROR=ON >/dev/null
     cmake --build build-fuzz -j "$(nproc)"
 }
 
@@ -69,13 +70,13 @@ run)
     install_missing "${program_packages[@]}"
     # Only the program: the help page and the language files beside it are
     # put in place when the build is configured; the test command builds the rest.
-    configure
+    configure -DVOLTARIA_WERROR=OFF
     cmake --build build -j "$(nproc)" --target voltaria
     exec build/bin/voltaria
     ;;
 test)
     install_missing "${program_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
-    build "${package_options[@]}"
+    build "${package_options[@]}" -DVOLTARIA_WERROR=ON
     build_sanitized
     build_fuzzers
     run_tests build-fuzz/fuzz
@@ -85,7 +86,7 @@ test)
     ;;
 package)
     install_missing "${program_packages[@]}" "${package_packages[@]}"
-    build "${package_options[@]}"
+    build "${package_options[@]}" -DVOLTARIA_WERROR=OFF
     (cd build && cpack)
     ;;
 *)

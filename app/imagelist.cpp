@@ -106,7 +106,7 @@ void magnifier(QPainter &p, bool plus)
 Painting toolPicture(int index)
 {
     switch (index) {
-    case 0: // a framed square with two bars
+    case ImageList::framePicture: // a framed square with two bars
         return [](QPainter &p) {
             p.setPen(QColor(64, 64, 64));
             p.setBrush(Qt::white);
@@ -114,7 +114,7 @@ Painting toolPicture(int index)
             p.fillRect(4, 5, 8, 2, QColor(0, 0, 128));
             p.fillRect(4, 9, 8, 2, QColor(0, 0, 128));
         };
-    case 1: // help
+    case ImageList::helpPicture:
         return [](QPainter &p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setBrush(QColor(255, 255, 160));
@@ -127,7 +127,7 @@ Painting toolPicture(int index)
             p.setPen(QColor(0, 0, 160));
             p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
         };
-    case 2: // an eraser wiping out black marks
+    case ImageList::clearScreenPicture: // an eraser wiping out black marks
         return [](QPainter &p) {
             p.setPen(QPen(Qt::black, 1));
             p.drawLine(1, 14, 5, 11);
@@ -140,11 +140,11 @@ Painting toolPicture(int index)
             p.setBrush(QColor(100, 130, 230));
             p.drawPolygon(QPolygonF{{5, 9}, {7.7, 5.8}, {11.7, 9.8}, {9, 13}});
         };
-    case 3:
+    case ImageList::zoomInPicture:
         return [](QPainter &p) { magnifier(p, true); };
-    case 4:
+    case ImageList::zoomOutPicture:
         return [](QPainter &p) { magnifier(p, false); };
-    case 5: // curved lines of force between a red and a blue charge
+    case ImageList::linesPicture: // curved lines of force between a red and a blue charge
         return [](QPainter &p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(90, 90, 90), 1));
@@ -161,7 +161,7 @@ Painting toolPicture(int index)
             p.setBrush(QColor(0, 0, 220));
             p.drawEllipse(QPointF(13, 8), 2.6, 2.6);
         };
-    case 6: // a faint pen drawing
+    case ImageList::penPicture: // a faint pen drawing
         return [](QPainter &p) {
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor(170, 170, 200), 1));
@@ -175,9 +175,9 @@ Painting toolPicture(int index)
         return [](QPainter &p) { flag(p, QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)); };
     case ImageList::britishFlag:
         return britishFlag;
-    case 10: // about
+    case ImageList::aboutPicture:
         return [](QPainter &p) { letter(p, QStringLiteral("I"), QColor(0, 0, 160)); };
-    default: // 11, load language
+    default: // ImageList::loadLanguagePicture
         return [](QPainter &p) { letter(p, QStringLiteral("L"), QColor(0, 110, 0)); };
     }
 }
@@ -186,7 +186,7 @@ Painting toolPicture(int index)
 
 ImageList::ImageList()
 {
-    for (int index = 0; index < 12; ++index) {
+    for (int index = 0; index < ownPictureCount; ++index) {
         const Painting paint = toolPicture(index);
         m_pictures.append(paintPicture(paint));
         m_icons.append(paintIcon(paint));

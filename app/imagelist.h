@@ -9,9 +9,23 @@
 class ImageList
 {
 public:
+    // The program's own pictures, in the order of the design; the frame,
+    // the two magnifiers and the pen are shown by no button.
+    static constexpr int framePicture = 0;
+    static constexpr int helpPicture = 1;
+    static constexpr int clearScreenPicture = 2;
+    static constexpr int zoomInPicture = 3;
+    static constexpr int zoomOutPicture = 4;
+    static constexpr int linesPicture = 5;
+    static constexpr int penPicture = 6;
     static constexpr int italianFlag = 7;
     static constexpr int frenchFlag = 8;
     static constexpr int britishFlag = 9;
+    static constexpr int aboutPicture = 10;
+    static constexpr int loadLanguagePicture = 11;
+    static constexpr int ownPictureCount = 12;
+    // Stands for a picture that is missing, such as a loaded language's flag.
+    static constexpr int noPicture = -1;
 
     ImageList();
 

@@ -175,24 +175,24 @@ void Tfmain::createToolBars()
     componenti->setFixedSize(23, 22);
     componenti->setCursor(Qt::PointingHandCursor);
     addGap(ToolBar4);
-    pulisce = makeButton(ImageList2.icon(2), ToolBar4);
+    pulisce = makeButton(ImageList2.icon(ImageList::clearScreenPicture), ToolBar4);
     addGap(ToolBar4);
-    linee = makeButton(ImageList2.icon(5), ToolBar4);
+    linee = makeButton(ImageList2.icon(ImageList::linesPicture), ToolBar4);
     linee->setCheckable(true);
 
     ToolBar1 = makeBand(QStringLiteral("ToolBar1"));
     tipolingua = makeList(95, ToolBar1);
-    for (int language = 0; language < 3; ++language)
+    for (int language = 0; language < loadedLanguageColumn; ++language)
         tipolingua->addItem(QString());
     ToolBar1->addWidget(tipolingua);
     bandera = makeButton(QIcon(), ToolBar1);
     bandera->setCursor(Qt::ForbiddenCursor);
     addGap(ToolBar1, false);
-    limba = makeButton(ImageList2.icon(11), ToolBar1);
+    limba = makeButton(ImageList2.icon(ImageList::loadLanguagePicture), ToolBar1);
     addGap(ToolBar1, false);
-    aiuto = makeButton(ImageList2.icon(1), ToolBar1);
+    aiuto = makeButton(ImageList2.icon(ImageList::helpPicture), ToolBar1);
     addGap(ToolBar1);
-    info = makeButton(ImageList2.icon(10), ToolBar1);
+    info = makeButton(ImageList2.icon(ImageList::aboutPicture), ToolBar1);
 
     barrasotto->show();
 
@@ -227,7 +227,7 @@ void Tfmain::createStatusStrip()
 
     progressivo = new QProgressBar(sotto);
     progressivo->setGeometry(704, 6, 300, 17);
-    progressivo->setRange(0, 150);
+    progressivo->setRange(0, redrawProgressEnd);
     progressivo->setTextVisible(false);
     progressivo->hide();
 }

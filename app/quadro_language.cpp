@@ -43,18 +43,17 @@ void Tfmain::languageStartUp()
 {
     languages.languageLines.clear();
     languages.languageAdded = false;
-    languages.languageIndex = 2;
     languages.languageFileValid = true;
 
     languages.languageIndex = std::uint8_t(languageForLocale(systemLocaleId()));
     if (languages.languageIndex >= loadedLanguageColumn) {
         switch (ReadStartUpLanguageFile(languages, languages.languageIndex, m_programFolder.toStdString())) {
         case LanguageFileOutcome::cannotOpen:
-            languages.languageIndex = 2;
+            languages.languageIndex = englishColumn;
             break;
         case LanguageFileOutcome::rejected:
             languages.languageFileValid = false;
-            languages.languageIndex = 2;
+            languages.languageIndex = englishColumn;
             break;
         case LanguageFileOutcome::accepted:
             addLoadedLanguageItem(tipolingua);
@@ -95,7 +94,7 @@ void Tfmain::LoadLanguageFlag()
     const QString flagName = QString::fromStdString(flagFileName(languages.languageFile));
     // A picture that is no bitmap or is too small leaves the language without a flag.
     const QImage flag = loadFlagPicture(flagName);
-    flagImageIndex = flag.isNull() ? -1 : ImageList2.append(QPixmap::fromImage(flag));
+    flagImageIndex = flag.isNull() ? ImageList::noPicture : ImageList2.append(QPixmap::fromImage(flag));
     bandera->setIcon(ImageList2.icon(flagImageIndex));
 }
 
@@ -169,10 +168,10 @@ void Tfmain::ApplyLanguage()
     for (int configuration = 0; configuration < configurationCount; ++configuration)
         cariche->setItemText(configuration, text(UiEntry(int(UiEntry::configPositive) + configuration)));
 
-    tipolingua->setItemText(0, text(UiEntry::nameItalian));
-    tipolingua->setItemText(1, text(UiEntry::nameFrench));
-    tipolingua->setItemText(2, text(UiEntry::nameEnglish));
+    tipolingua->setItemText(italianColumn, text(UiEntry::nameItalian));
+    tipolingua->setItemText(frenchColumn, text(UiEntry::nameFrench));
+    tipolingua->setItemText(englishColumn, text(UiEntry::nameEnglish));
     if (languages.languageAdded)
-        tipolingua->setItemText(3, text(UiEntry::nameLoadedLanguage));
+        tipolingua->setItemText(loadedLanguageColumn, text(UiEntry::nameLoadedLanguage));
     tipolingua->setCurrentIndex(language);
 }

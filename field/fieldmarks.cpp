@@ -18,6 +18,8 @@ constexpr long double pointHead = 90000;
 constexpr long double elementField = 10000;
 constexpr long double elementHead = 9000;
 constexpr long double potentialScale = 10000;
+// The distance readout shows a shortened distance: r = sqrt(d² / this).
+constexpr long double distanceReadoutDivisor = 1000;
 // A point charge closer than this (squared, in pixels) is left out.
 constexpr float nearestSquared = 36;
 // A point closer than this to the wire's line gets no arrows.
@@ -111,7 +113,7 @@ bool FieldMarks::chargeStep(int slot, int chargeX, int chargeY, int sign, Colour
 void FieldMarks::singleChargeReadouts(long double distSquared, int sign)
 {
     // The gain is 1 for a single charge and does not enter.
-    write(PanelR, readoutText("r = ", std::sqrt(distSquared / 1000)));
+    write(PanelR, readoutText("r = ", std::sqrt(distSquared / distanceReadoutDivisor)));
     write(PanelV, readoutText("V = ", potentialScale * sign / std::sqrt(distSquared)));
     write(PanelE, readoutText("E = ", pointField / distSquared));
 }

@@ -26,6 +26,12 @@ struct StatusPanels {
     Colour panel5Font = clAqua;
 };
 
+// While it traces, the redraw sets the progress bar to this step times the
+// number of directions finished; the bar's range ends where the last of the
+// sixteen directions puts it.
+constexpr int redrawProgressStep = 10;
+constexpr int redrawProgressEnd = 150;
+
 // What the redraw reports while it traces, so a long redraw never looks hung.
 struct RedrawProgress {
     std::function<void()> show;

@@ -16,7 +16,7 @@ constexpr int wireFirstLine = 10;
 constexpr int wireEdge = 3;
 constexpr int wirePlusSigns = 201;
 constexpr int wirePlusSpacing = 10;
-constexpr int progressStep = 10;
+static_assert(redrawProgressEnd == redrawProgressStep * (tracedDirections - 1));
 
 long double rayAngle(int direction)
 {
@@ -61,8 +61,10 @@ void storeSlots(FieldView &view, const TraceSlots &slots)
 
 void traceLines(FieldView &view, int configuration, const RedrawProgress &progress)
 {
+    // The second charge's signs start at position 1 of chargeSigns for the
+    // dipole, at 0 for two positive charges.
     if (configuration != Quadrupole)
-        view.signIndex = 3 - configuration;
+        view.signIndex = TwoPositive - configuration;
     const TraceSetup setup = traceSetup(configuration, view.viewWidth, view.viewHeight, view.centreX,
                                         view.centreY, view.chargeOffset, view.fieldGain, view.signIndex);
     if (progress.show)
@@ -81,7 +83,7 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
         ended[std::size_t(walk.direction())] = true;
         for (; reported < tracedDirections && ended[std::size_t(reported)]; ++reported) {
             if (progress.setPosition)
-                progress.setPosition(progressStep * reported);
+                progress.setPosition(redrawProgressStep * reported);
         }
     });
     // The slots hold what the last step that wrote each of them left there.

@@ -193,9 +193,9 @@ bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, s
 void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[])
 {
     const int pairs = setup.chargeCount / 2;
-    const ChargePairLanes *lanes[maxChargePairs];
-    float x[maxChargePairs];
-    float y[maxChargePairs];
+    const ChargePairLanes *lanes[maxChargePairs]{};
+    float x[maxChargePairs]{};
+    float y[maxChargePairs]{};
     ChargeValues values[maxChargePairs];
     unsigned proven[maxChargePairs];
     for (int d = 0; d < count; ++d) {

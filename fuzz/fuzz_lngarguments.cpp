@@ -4,19 +4,20 @@
 // flag "a.bmp" beside it). The program must answer with 0, 1 or 2, and its
 // JSON must be valid UTF-8 whatever the bytes.
 
+#include "tools/lngcheck.h"
+
+#include <unicode/utf8.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
-
-int voltariaLngMain(int argc, char **argv);
 
 namespace {
 
@@ -30,25 +31,13 @@ void require(bool condition, const char *what)
 
 bool validUtf8(std::string_view text)
 {
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(text.data());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                                              : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                                                                               : 0;
-        if (length == 0 || pos + length > text.size())
+        UChar32 character = 0;
+        U8_NEXT(bytes, pos, text.size(), character);
+        if (character < 0)
             return false;
-        char32_t codePoint = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (std::size_t i = 1; i < length; ++i) {
-            const auto byte = static_cast<unsigned char>(text[pos + i]);
-            if ((byte & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (byte & 0x3Fu);
-        }
-        const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
-        if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        pos += length;
     }
     return true;
 }
@@ -85,18 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return 0;
     std::ofstream("a.lng", std::ios::binary | std::ios::trunc).write(fileBytes.data(), std::streamsize(fileBytes.size()));
 
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
+    std::vector<const char *> argv;
+    for (const std::string &argument : arguments)
+        argv.push_back(argument.c_str());
     argv.push_back(nullptr);
 
     std::ostringstream out;
     std::ostringstream errors;
-    std::streambuf *const oldOut = std::cout.rdbuf(out.rdbuf());
-    std::streambuf *const oldErrors = std::cerr.rdbuf(errors.rdbuf());
-    const int status = voltariaLngMain(int(arguments.size()), argv.data());
-    std::cout.rdbuf(oldOut);
-    std::cerr.rdbuf(oldErrors);
+    const int status = runVoltariaLng(int(arguments.size()), argv.data(), out, errors);
 
     require(status >= 0 && status <= 2, "exit status 0, 1 or 2");
     bool json = false;

@@ -1,26 +1,8 @@
 #include "lang/filenames.h"
 
-namespace {
+#include <unicode/utf8.h>
 
-bool isContinuationByte(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// Continuation bytes a lead byte announces; 0 for ASCII and for bytes that
-// cannot begin a sequence.
-std::size_t continuationCount(unsigned char byte)
-{
-    if (byte >= 0xC2 && byte <= 0xDF)
-        return 1;
-    if (byte >= 0xE0 && byte <= 0xEF)
-        return 2;
-    if (byte >= 0xF0 && byte <= 0xF4)
-        return 3;
-    return 0;
-}
-
-} // namespace
+#include <cstdint>
 
 std::string_view fileNamePart(std::string_view path)
 {
@@ -43,14 +25,9 @@ std::string flagFileName(std::string_view path)
 
 std::string cutToCharacters(std::string_view utf8, std::size_t maxCharacters)
 {
+    const auto *bytes = reinterpret_cast<const std::uint8_t *>(utf8.data());
     std::size_t pos = 0;
-    for (std::size_t characters = 0; characters < maxCharacters && pos < utf8.size(); ++characters) {
-        const std::size_t expected = continuationCount(static_cast<unsigned char>(utf8[pos]));
-        ++pos;
-        for (std::size_t i = 0; i < expected && pos < utf8.size()
-                                && isContinuationByte(static_cast<unsigned char>(utf8[pos]));
-             ++i)
-            ++pos;
-    }
+    for (std::size_t characters = 0; characters < maxCharacters && pos < utf8.size(); ++characters)
+        U8_FWD_1(bytes, pos, utf8.size());
     return std::string(utf8.substr(0, pos));
 }

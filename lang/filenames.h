@@ -18,7 +18,8 @@ std::string_view fileExtension(std::string_view path);
 std::string flagFileName(std::string_view path);
 
 // The first maxCharacters characters of a UTF-8 text, never splitting a
-// sequence; each byte that fits no sequence counts as one character.
+// sequence; an ill-formed piece (a stray byte, a sequence cut short) counts
+// as one character.
 std::string cutToCharacters(std::string_view utf8, std::size_t maxCharacters);
 
 // A chosen path keeps at most this many characters.

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::size_t prefixLength = 3;
 
 // Splits bytes into lines as they arrive, so that a reader can stop as soon
 // as a line beyond the last one wanted begins.
@@ -112,7 +111,7 @@ ParsedLanguageFile judgeLines(LineSplitter &splitter)
 // From the fourth character on; a shorter line gives an empty text.
 std::string_view afterPrefix(std::string_view line)
 {
-    return line.size() > prefixLength ? line.substr(prefixLength) : std::string_view{};
+    return line.size() > linePrefixLength ? line.substr(linePrefixLength) : std::string_view{};
 }
 
 std::filesystem::path utf8Path(const std::string &fileName)

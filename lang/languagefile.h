@@ -12,6 +12,8 @@ constexpr std::size_t languageFileLineCount = 112;
 constexpr std::size_t formatMarkLine = 82;
 constexpr std::size_t firstInterfaceLine = 83;
 constexpr std::size_t firstLanguageNameLine = 108;
+// Every line begins with a prefix of this many characters that is skipped.
+constexpr std::size_t linePrefixLength = 3;
 // A real language file is a few kilobytes; anything this large is not one.
 constexpr std::size_t languageFileByteLimit = 16 * 1024 * 1024;
 

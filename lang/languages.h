@@ -8,8 +8,9 @@
 
 // The language state shared by the main window and the secondary windows.
 struct Languages {
-    // 0 Italian, 1 French, 2 English, 3 loaded from a file.
-    std::uint8_t languageIndex = 2;
+    // The column of the current language: Italian, French, English or the
+    // one loaded from a file.
+    std::uint8_t languageIndex = englishColumn;
     UiStrings uiStrings;
     // The lines of the language file last accepted; empty until then.
     std::vector<std::string> languageLines;

@@ -37,6 +37,9 @@ enum class UiEntry : int {
 
 constexpr int uiEntryCount = 26;
 constexpr int languageColumns = 4;
+constexpr int italianColumn = 0;
+constexpr int frenchColumn = 1;
+constexpr int englishColumn = 2;
 constexpr int loadedLanguageColumn = 3;
 constexpr int infoLineCount = 83;
 constexpr std::size_t uiCellCapacity = 60;

@@ -1,6 +1,7 @@
 #include "tools/movereport.h"
 
 #include "lang/cp1252.h"
+#include "tools/jsonstring.h"
 
 #include <cstdio>
 
@@ -20,25 +21,6 @@ std::string colourName(Colour colour)
     char text[8];
     std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(colour & 0xFFFFFFu));
     return text;
-}
-
-std::string jsonString(const std::string &utf8)
-{
-    std::string out = "\"";
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escape[7];
-            std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(byte));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + '"';
 }
 
 std::string moveReportJson(int x, int y, const StatusPanels &panels)

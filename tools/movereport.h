@@ -11,6 +11,3 @@ std::string moveReportText(int x, int y, const StatusPanels &panels);
 
 // "#RRGGBB", upper case.
 std::string colourName(Colour colour);
-
-// A JSON string literal, quotes included, for UTF-8 text.
-std::string jsonString(const std::string &utf8);

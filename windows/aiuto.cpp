@@ -1,8 +1,8 @@
 #include "windows/aiuto.h"
 
-#include "ui/uitext.h"
 #include "lang/helppagename.h"
 #include "lang/languages.h"
+#include "ui/uitext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -7,8 +7,9 @@ struct Languages;
 class QTextBrowser;
 class QTextDocument;
 
-// The help window: the help page of the current language, which lies beside
-// the program and is named after the program's title.
+// The help window `aggiudu` (unit aiuto, "help"): the help page of the
+// current language, which lies beside the program and is named after the
+// program's title.
 class Taggiudu : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     // The section the page opens at; empty when there is no page.
     QString section() const { return m_section; }
 
+    // Shows the page, or a message when there is none to show.
     QTextBrowser *help = nullptr;
 
 private:

@@ -1,9 +1,9 @@
 #include "windows/avviso.h"
 
-#include "ui/colours.h"
-#include "ui/uitext.h"
 #include "lang/filenames.h"
 #include "lang/languages.h"
+#include "ui/colours.h"
+#include "ui/uitext.h"
 
 #include <QApplication>
 #include <QLabel>

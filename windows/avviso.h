@@ -8,8 +8,8 @@ struct Languages;
 class QLabel;
 class QPushButton;
 
-// The notice shown when a chosen language file is rejected: a message line,
-// the file's name and an OK button.
+// The notice window `versione` (unit avviso, "notice"), shown when a chosen
+// language file is refused: a message line, the file's name and an OK button.
 class Tversione : public QDialog
 {
     Q_OBJECT
@@ -24,9 +24,13 @@ public:
     // for a label wider than the window, halved toward zero.
     static int centredLeft(int outerWidth, int labelWidth) { return (outerWidth - labelWidth) / 2; }
 
+    // The message that the file cannot be loaded.
     QLabel *Label1 = nullptr;
+    // The information sign.
     QLabel *Image1 = nullptr;
+    // The refused file's name.
     QLabel *Label2 = nullptr;
+    // OK: the one way to close the notice.
     QPushButton *BitBtn1 = nullptr;
 
     // Only the OK button closes the notice: Escape and the window manager do not.

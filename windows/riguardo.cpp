@@ -1,9 +1,9 @@
 #include "windows/riguardo.h"
 
-#include "ui/colours.h"
-#include "ui/uitext.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
+#include "ui/colours.h"
+#include "ui/uitext.h"
 #include "windows/aboutpictures.h"
 #include "windows/aboutsettings.h"
 

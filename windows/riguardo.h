@@ -12,8 +12,8 @@ class QPushButton;
 class QToolButton;
 class QUrl;
 
-// The about box: title, author, translation credit, the notes memo and three
-// links that the user's own programs open.
+// The about box `info` (unit riguardo, "about"): title, author, translation
+// credit, the notes memo and three links that the user's own programs open.
 class Tinfo : public QDialog
 {
     Q_OBJECT
@@ -27,20 +27,35 @@ public:
     void setBeeper(std::function<void()> beeper) { m_beep = std::move(beeper); }
     void setUrlOpener(std::function<void(const QUrl &)> opener) { m_openUrl = std::move(opener); }
 
+    // The upper panel: the program's title, its author and the translation credit.
     QFrame *Panel1 = nullptr;
+    // The program's title in capitals.
     QLabel *ProductName = nullptr;
+    // The author's name.
     QLabel *Version = nullptr;
+    // A small charge picture in the panel's corner; decoration only.
     QToolButton *SpeedButton1 = nullptr;
+    // The translation credit.
     QLabel *Label4 = nullptr;
+    // The program's picture.
     QLabel *Image1 = nullptr;
+    // OK: closes the box.
     QPushButton *BitBtn1 = nullptr;
+    // The notes of the current language.
     QPlainTextEdit *Memo1 = nullptr;
+    // The panel of the mail and home-page links.
     QFrame *Panel2 = nullptr;
+    // Link: writes a mail to the authors.
     QLabel *Label1 = nullptr;
+    // Link: the authors' home page.
     QLabel *Label5 = nullptr;
+    // The panel of the web-site link.
     QFrame *Panel3 = nullptr;
+    // "Visit" before the site's name.
     QLabel *Label6 = nullptr;
+    // Link: the program's web site.
     QLabel *Label7 = nullptr;
+    // What the site offers.
     QLabel *Label8 = nullptr;
 
 protected:

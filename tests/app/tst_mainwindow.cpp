@@ -88,14 +88,16 @@ void MainWindowTest::languageRewritesTexts_data()
     QTest::addColumn<int>("flag");
     QTest::addColumn<QString>("qtCancel");
 
-    QTest::newRow("Italian") << 0 << "pulisce lo schermo" << "dipolo" << "filo carico positivamente"
-                             << QStringList{" Italiano", " Francese", " Inglese"} << 7 << "Annulla";
-    QTest::newRow("French") << 1 << QString::fromUtf8("nettoyer l'écran") << QString::fromUtf8("dipôle")
+    QTest::newRow("Italian") << italianColumn << "pulisce lo schermo" << "dipolo" << "filo carico positivamente"
+                             << QStringList{" Italiano", " Francese", " Inglese"} << ImageList::italianFlag
+                             << "Annulla";
+    QTest::newRow("French") << frenchColumn << QString::fromUtf8("nettoyer l'écran") << QString::fromUtf8("dipôle")
                             << QString::fromUtf8("fil chargé positivament")
-                            << QStringList{" Italien", QString::fromUtf8(" Français"), " Anglais"} << 8
-                            << "Annuler";
-    QTest::newRow("English") << 2 << "clear screen" << "dipole" << "positive charged wire"
-                             << QStringList{" Italian", " French", " English"} << 9 << "Cancel";
+                            << QStringList{" Italien", QString::fromUtf8(" Français"), " Anglais"}
+                            << ImageList::frenchFlag << "Annuler";
+    QTest::newRow("English") << englishColumn << "clear screen" << "dipole" << "positive charged wire"
+                             << QStringList{" Italian", " French", " English"} << ImageList::britishFlag
+                             << "Cancel";
 }
 
 void MainWindowTest::languageRewritesTexts()
@@ -159,12 +161,12 @@ void MainWindowTest::redrawFollowsConfiguration_data()
     QTest::addColumn<bool>("componentsEnabled");
     QTest::addColumn<QList<bool>>("shown"); // Panel1 .. Panel5
 
-    QTest::newRow("positive") << 0 << false << QList<bool>{true, true, true, false, false};
-    QTest::newRow("negative") << 1 << false << QList<bool>{true, true, true, false, false};
-    QTest::newRow("dipole") << 2 << true << QList<bool>{false, true, true, true, true};
-    QTest::newRow("two positive") << 3 << true << QList<bool>{false, true, true, true, true};
-    QTest::newRow("quadrupole") << 4 << true << QList<bool>{false, true, true, false, false};
-    QTest::newRow("wire") << 5 << true << QList<bool>{true, true, false, false, false};
+    QTest::newRow("positive") << int(PositiveCharge) << false << QList<bool>{true, true, true, false, false};
+    QTest::newRow("negative") << int(NegativeCharge) << false << QList<bool>{true, true, true, false, false};
+    QTest::newRow("dipole") << int(Dipole) << true << QList<bool>{false, true, true, true, true};
+    QTest::newRow("two positive") << int(TwoPositive) << true << QList<bool>{false, true, true, true, true};
+    QTest::newRow("quadrupole") << int(Quadrupole) << true << QList<bool>{false, true, true, false, false};
+    QTest::newRow("wire") << int(ChargedWire) << true << QList<bool>{true, true, false, false, false};
 }
 
 void MainWindowTest::redrawFollowsConfiguration()
@@ -206,13 +208,13 @@ void MainWindowTest::pointerShowsReadouts_data()
     QTest::addColumn<QPoint>("fromCentre");
     QTest::addColumn<QStringList>("captions"); // Panel1 .. Panel5
 
-    QTest::newRow("positive charge, distance 50") << 0 << QPoint(30, 40)
+    QTest::newRow("positive charge, distance 50") << int(PositiveCharge) << QPoint(30, 40)
                                                   << QStringList{"r = 1.6", "E = 40.0", "V = 200.0", "", ""};
-    QTest::newRow("negative charge, distance 100") << 1 << QPoint(0, 100)
+    QTest::newRow("negative charge, distance 100") << int(NegativeCharge) << QPoint(0, 100)
                                                    << QStringList{"r = 3.2", "E = 10.0", "V = -100.0", "", ""};
-    QTest::newRow("dipole centre") << 2 << QPoint(0, 0)
+    QTest::newRow("dipole centre") << int(Dipole) << QPoint(0, 0)
                                    << QStringList{"", "E = 136.1", "V = 0.0", "E = 68.0", "E = 68.0"};
-    QTest::newRow("wire, 100 below") << 5 << QPoint(0, 100) << QStringList{"r = 100", "E = 66.4", "", "", ""};
+    QTest::newRow("wire, 100 below") << int(ChargedWire) << QPoint(0, 100) << QStringList{"r = 100", "E = 66.4", "", "", ""};
 }
 
 void MainWindowTest::pointerShowsReadouts()

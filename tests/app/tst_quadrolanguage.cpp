@@ -1,4 +1,5 @@
 #include "app/quadro.h"
+#include "tests/support/languagefixture.h"
 #include "windows/avviso.h"
 
 #include <QComboBox>
@@ -23,29 +24,24 @@ namespace {
 
 // A language file whose texts carry a tag, so that each test sees whose
 // texts are current. Its title has an accented letter in Windows-1252.
-QByteArray languageFile(const QByteArray &tag, bool valid = true)
+QByteArray languageFile(const std::string &tag, bool valid = true)
 {
-    QByteArray bytes;
-    for (int line = 0; line < 112; ++line) {
-        QByteArray prefix = QByteArray::number(line).leftJustified(3, ' ');
-        QByteArray text;
+    const std::vector<std::string> lines = languageFileLines([&](int line) -> std::string {
         if (line == 82)
-            text = valid ? "Amen" : "AMen";
-        else if (line < 82)
-            text = "memo " + tag;
-        else if (line == 107)
-            text = " T\xEDtulo " + tag;
-        else if (line == 108)
-            text = " " + tag + " in Italian";
-        else if (line == 111)
-            text = "  " + tag + " itself";
-        else if (line >= 109 && line <= 110)
-            text = " " + tag + " name";
-        else
-            text = " " + tag + " text " + QByteArray::number(line);
-        bytes += prefix + text + "\r\n";
-    }
-    return bytes;
+            return valid ? "Amen" : "AMen";
+        if (line < 82)
+            return "memo " + tag;
+        if (line == 107)
+            return " T\xEDtulo " + tag;
+        if (line == 108)
+            return " " + tag + " in Italian";
+        if (line == 111)
+            return "  " + tag + " itself";
+        if (line >= 109 && line <= 110)
+            return " " + tag + " name";
+        return " " + tag + " text " + std::to_string(line);
+    });
+    return QByteArray::fromStdString(joinLines(lines, "\r\n", true));
 }
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
@@ -157,20 +153,30 @@ void TestMainWindowLanguage::startUp_data()
     const QString spanish = QStringLiteral(u"vtspañol");
     const QString portuguese = QStringLiteral(u"vtportuguês");
     const QString german = QStringLiteral("vtdeutsch");
-    QTest::newRow("Spain: file and flag") << QByteArray("es_ES.UTF-8") << spanish << true << true << 3 << 13 << 12;
-    QTest::newRow("Mexico: no file") << QByteArray("es_MX") << QString() << true << false << 2 << 12 << -1;
-    QTest::newRow("Austria: file without flag") << QByteArray("de_AT") << german << true << false << 3 << 12 << -1;
+    constexpr int ownPictures = ImageList::ownPictureCount;
+    constexpr int firstLoadedFlag = ImageList::ownPictureCount;
+    constexpr int none = ImageList::noPicture;
+    QTest::newRow("Spain: file and flag")
+        << QByteArray("es_ES.UTF-8") << spanish << true << true << loadedLanguageColumn << ownPictures + 1
+        << firstLoadedFlag;
+    QTest::newRow("Mexico: no file")
+        << QByteArray("es_MX") << QString() << true << false << englishColumn << ownPictures << none;
+    QTest::newRow("Austria: file without flag")
+        << QByteArray("de_AT") << german << true << false << loadedLanguageColumn << ownPictures << none;
     QTest::newRow("Germany: rejected file, no flag looked for")
-        << QByteArray("de_DE") << german << false << true << 2 << 12 << -1;
+        << QByteArray("de_DE") << german << false << true << englishColumn << ownPictures << none;
     QTest::newRow("Brazil: no file, the flag is still loaded")
-        << QByteArray("pt_BR") << QStringLiteral("flag only") << true << true << 2 << 13 << 12;
+        << QByteArray("pt_BR") << QStringLiteral("flag only") << true << true << englishColumn << ownPictures + 1
+        << firstLoadedFlag;
     QTest::newRow("Portugal: Spanish file is not looked for")
-        << QByteArray("pt_PT") << spanish << true << true << 2 << 12 << -1;
-    QTest::newRow("Italy") << QByteArray("it_IT.UTF-8") << QString() << true << false << 0 << 12 << -1;
-    QTest::newRow("Canada, French") << QByteArray("fr_CA") << QString() << true << false << 1 << 12 << -1;
-    QTest::newRow("Monaco, French not in the table") << QByteArray("fr_MC") << QString() << true << false << 2 << 12
-                                                     << -1;
-    QTest::newRow("C locale") << QByteArray("C") << QString() << true << false << 2 << 12 << -1;
+        << QByteArray("pt_PT") << spanish << true << true << englishColumn << ownPictures << none;
+    QTest::newRow("Italy")
+        << QByteArray("it_IT.UTF-8") << QString() << true << false << italianColumn << ownPictures << none;
+    QTest::newRow("Canada, French")
+        << QByteArray("fr_CA") << QString() << true << false << frenchColumn << ownPictures << none;
+    QTest::newRow("Monaco, French not in the table")
+        << QByteArray("fr_MC") << QString() << true << false << englishColumn << ownPictures << none;
+    QTest::newRow("C locale") << QByteArray("C") << QString() << true << false << englishColumn << ownPictures << none;
 }
 
 void TestMainWindowLanguage::startUp()

@@ -7,7 +7,7 @@
 
 #include "app/fieldviewwidget.h"
 #include "app/quadro.h"
-#include "tests/lang/languagefixture.h"
+#include "tests/support/languagefixture.h"
 
 #include <QComboBox>
 #include <QDir>

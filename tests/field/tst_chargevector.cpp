@@ -1,11 +1,10 @@
 #include "field/chargevector.h"
 #include "field/numbers.h"
+#include "tests/support/samebits.h"
 
 #include <QTest>
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 // The double-precision shortcut must store exactly the floats that a plain
 // extended-precision evaluation stores, for every pixel offset a window can
@@ -19,15 +18,6 @@ private slots:
     void matchesPlainEvaluation_data();
     void matchesPlainEvaluation();
 };
-
-namespace {
-
-bool same(float a, float b)
-{
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-} // namespace
 
 void TestChargeVector::matchesPlainEvaluation_data()
 {
@@ -51,7 +41,7 @@ void TestChargeVector::matchesPlainEvaluation()
         for (int dx = -reach; dx <= reach; ++dx) {
             const Direction plain = directionOf(dx, dy);
             const Direction fast = pixelDirection(dx, dy);
-            if (!same(fast.angle, plain.angle) || fast.sign != plain.sign)
+            if (!sameBits(fast.angle, plain.angle) || fast.sign != plain.sign)
                 QFAIL(qPrintable(QStringLiteral("direction of (%1, %2)").arg(dx).arg(dy)));
             const float d = float(dx * dx + dy * dy);
             if (d == 0)
@@ -69,7 +59,7 @@ void TestChargeVector::matchesPlainEvaluation()
             const ChargeVector v = chargeVector(fast, d, field, head, gain);
             const float actual[6] = {v.x, v.y, v.headAX, v.headAY, v.headBX, v.headBY};
             for (int k = 0; k < 6; ++k)
-                if (!same(actual[k], expected[k]))
+                if (!sameBits(actual[k], expected[k]))
                     QFAIL(qPrintable(QStringLiteral("value %1 at (%2, %3): %4 instead of %5")
                                          .arg(k)
                                          .arg(dx)

@@ -3,12 +3,12 @@
 #include "field/picture.h"
 #include "field/tracing.h"
 #include "field/tracingthreads.h"
+#include "tests/support/samebits.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <map>
 #include <thread>
@@ -133,11 +133,6 @@ void plainSegment(Picture &picture, float x1, float y1, float x2, float y2)
 {
     picture.moveTo(plainRound(x1), plainRound(y1));
     picture.lineTo(plainRound(x2), plainRound(y2));
-}
-
-bool sameBits(float a, float b)
-{
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 TraceSetup setupFor(const Geometry &g)

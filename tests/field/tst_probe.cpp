@@ -1,14 +1,13 @@
 #include "field/fieldview.h"
 #include "field/numbers.h"
+#include "tests/support/samebits.h"
 
 #include <QList>
 #include <QPoint>
 #include <QTest>
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -185,11 +184,10 @@ struct PlainSlots {
     }
 };
 
-// Bit for bit, so that even the sign of a zero counts.
 bool sameTable(const SlotTable &a, const SlotTable &b)
 {
     for (int i = 0; i < slotCount; ++i)
-        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i]))
+        if (!sameBits(a[i], b[i]))
             return false;
     return true;
 }
@@ -209,8 +207,7 @@ QString slotDifference(const FieldView &view, const PlainSlots &plain)
     for (const auto &[name, pair] : tables)
         if (!sameTable(*pair.first, *pair.second))
             return QString::fromLatin1(name);
-    if (std::bit_cast<std::uint32_t>(view.wireSumX) != std::bit_cast<std::uint32_t>(plain.wireSumX)
-        || std::bit_cast<std::uint32_t>(view.wireSumY) != std::bit_cast<std::uint32_t>(plain.wireSumY))
+    if (!sameBits(view.wireSumX, plain.wireSumX) || !sameBits(view.wireSumY, plain.wireSumY))
         return QStringLiteral("wire sums");
     return {};
 }

@@ -1,7 +1,6 @@
-#include "languagefixture.h"
-
 #include "lang/languagefile.h"
 #include "lang/languages.h"
+#include "tests/support/languagefixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

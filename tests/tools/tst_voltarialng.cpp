@@ -1,3 +1,5 @@
+#include "tests/support/languagefixture.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,18 +13,18 @@ namespace {
 // A language file whose texts name their line; `change` edits single lines.
 QByteArray languageFile(const QMap<int, QByteArray> &change = {}, int lineCount = 112)
 {
-    QByteArray bytes;
-    for (int line = 0; line < lineCount; ++line) {
-        QByteArray text = QByteArray::number(line).leftJustified(3, ' ');
-        if (line == 82)
-            text += "Amen";
-        else if (line < 82)
-            text += "memo " + QByteArray::number(line);
-        else
-            text += " t" + QByteArray::number(line);
-        bytes += change.value(line, text) + "\n";
-    }
-    return bytes;
+    std::vector<std::string> lines = languageFileLines(
+        [](int line) {
+            if (line == 82)
+                return std::string("Amen");
+            if (line < 82)
+                return "memo " + std::to_string(line);
+            return " t" + std::to_string(line);
+        },
+        lineCount);
+    for (auto edit = change.cbegin(); edit != change.cend(); ++edit)
+        lines.at(std::size_t(edit.key())) = edit.value().toStdString();
+    return QByteArray::fromStdString(joinLines(lines, "\n", true));
 }
 
 struct Run {

@@ -79,12 +79,12 @@ void TestHelpWindow::opensThePageNamedAfterTheTitle_data()
     QTest::addColumn<QByteArray>("loadedTitle");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("English, built in") << 2 << QByteArray() << QStringLiteral("Voltaria");
-    QTest::newRow("Italian, built in") << 0 << QByteArray() << QStringLiteral("Voltaria");
+    QTest::newRow("English, built in") << englishColumn << QByteArray() << QStringLiteral("Voltaria");
+    QTest::newRow("Italian, built in") << italianColumn << QByteArray() << QStringLiteral("Voltaria");
     QTest::newRow("loaded language, accented title")
-        << 3 << QByteArray("Volt\xE1ria Ayuda") << QStringLiteral("Volt\u00E1ria Ayuda");
+        << loadedLanguageColumn << QByteArray("Volt\xE1ria Ayuda") << QStringLiteral("Volt\u00E1ria Ayuda");
     QTest::newRow("loaded language, the modified mark's placeholder")
-        << 3 << QByteArray("Volt[*]aria") << QStringLiteral("Volt[*]aria");
+        << loadedLanguageColumn << QByteArray("Volt[*]aria") << QStringLiteral("Volt[*]aria");
 }
 
 void TestHelpWindow::opensThePageNamedAfterTheTitle()

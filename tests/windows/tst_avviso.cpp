@@ -34,22 +34,22 @@ void TestNotice::texts_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("English, Windows path") << 2 << QByteArray("C:\\lang\\xx.lng")
+    QTest::newRow("English, Windows path") << englishColumn << QByteArray("C:\\lang\\xx.lng")
                                            << QStringLiteral("to load an other language")
                                            << QStringLiteral("The program cannot load the file:")
                                            << QStringLiteral("xx.lng");
-    QTest::newRow("Italian, accented message") << 0 << QByteArray("/home/u/lingue/x.lng")
+    QTest::newRow("Italian, accented message") << italianColumn << QByteArray("/home/u/lingue/x.lng")
                                                << QStringLiteral("per caricare un altra lingua")
                                                << QStringLiteral(u"Il programma non può caricare l'archivio:")
                                                << QStringLiteral("x.lng");
-    QTest::newRow("French, bare name") << 1 << QByteArray("x.lng")
+    QTest::newRow("French, bare name") << frenchColumn << QByteArray("x.lng")
                                        << QStringLiteral("pour charger une autre langue")
                                        << QStringLiteral("Le programme ne peut pas charger le fichier:")
                                        << QStringLiteral("x.lng");
     QTest::newRow("loaded language, UTF-8 name, markup and [*] shown as written")
-        << 3 << QByteArray("/d/<b>vtspa\xC3\xB1ol&amp;.lng") << QStringLiteral(u"cargar [*] otro idioma €")
+        << loadedLanguageColumn << QByteArray("/d/<b>vtspa\xC3\xB1ol&amp;.lng") << QStringLiteral(u"cargar [*] otro idioma €")
         << QStringLiteral(u"<i>No</i> se puede cargar el archivo:") << QStringLiteral(u"<b>vtspañol&amp;.lng");
-    QTest::newRow("empty file name") << 2 << QByteArray() << QStringLiteral("to load an other language")
+    QTest::newRow("empty file name") << englishColumn << QByteArray() << QStringLiteral("to load an other language")
                                      << QStringLiteral("The program cannot load the file:") << QString();
 }
 

@@ -1,5 +1,6 @@
-#include "ui/uitext.h"
 #include "lang/languages.h"
+#include "tests/support/languagefixture.h"
+#include "ui/uitext.h"
 #include "windows/aboutsettings.h"
 #include "windows/riguardo.h"
 
@@ -171,8 +172,7 @@ void TestAboutBox::builtInTexts()
 void TestAboutBox::loadedLanguageTexts()
 {
     Languages languages;
-    for (int line = 0; line < 112; ++line)
-        languages.languageLines.push_back("L" + std::to_string(line % 10) + " memo " + std::to_string(line));
+    languages.languageLines = languageFileLines([](int line) { return "memo " + std::to_string(line); });
     languages.languageLines[5] = "abc";
     languages.languageLines[6] = "ab";
     languages.languageLines[7] = "xy <b>Caf\xE9</b>";

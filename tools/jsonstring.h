@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A JSON string literal, quotes included. Control characters and DEL are
+// escaped, and each ill-formed piece of the UTF-8 becomes U+FFFD, so the
+// result is valid JSON in valid UTF-8 whatever the bytes.
+std::string jsonString(std::string_view utf8);

@@ -1,0 +1,254 @@
+#include "tools/lngcheck.h"
+
+#include "lang/cp1252.h"
+#include "lang/filenames.h"
+#include "lang/languagefile.h"
+#include "lang/languages.h"
+#include "tools/jsonstring.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::array<std::string_view, uiEntryCount - 1> roleNames{
+    "hintComponents", "hintClearScreen", "hintZoom", "hintLines", "hintHelp",
+    "hintAbout", "hintLoadLanguage", "msgCannotLoad", "creditTranslation", "labelHomePage",
+    "nameItalian", "nameFrench", "nameEnglish", "labelVisitSite", "labelSiteName",
+    "labelSiteDescription", "titleSpaced", "titleUpper", "configPositive", "configNegative",
+    "configDipole", "configTwoPositive", "configQuadrupole", "configWire", "titlePlain",
+};
+constexpr std::array<std::string_view, languageColumns> nameColumns{
+    "in Italian", "in French", "in English", "in the language itself"};
+
+// Past this many characters a line's text is cut: the text after the prefix
+// is stored in a cell of the string table.
+constexpr std::size_t lastCharacterTaken = linePrefixLength + uiCellCapacity;
+
+const char usage[] =
+    "Usage: voltaria-lng [--json] FILE\n"
+    "Reads a Voltaria language file as the program does and shows whether it is\n"
+    "accepted, every text as the program stores it, and warnings for texts that\n"
+    "are cut and lines that lack their prefix. Lines are counted from 0.\n"
+    "\n"
+    "Options:\n"
+    "  --json     prints the report as one JSON object\n"
+    "  --help     prints this text\n"
+    "  --version  prints the version\n"
+    "\n"
+    "A language file is Windows-1252 text of exactly 112 lines, each beginning\n"
+    "with a three-character prefix: 83 lines of the about box's notes, 25\n"
+    "interface texts and the language's name in Italian, French, English and in\n"
+    "itself. The flag looked for is FILE with \".bmp\" in place of its extension.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the file is accepted\n"
+    "  1  the file is rejected\n"
+    "  2  the file cannot be read, or bad arguments\n"
+    "\n"
+    "Examples:\n"
+    "  voltaria-lng --json vtdeutsch.lng\n";
+
+std::string lineName(std::size_t line)
+{
+    return "line " + std::to_string(line) + " (editor line " + std::to_string(line + 1) + ")";
+}
+
+std::string lineRole(std::size_t line)
+{
+    if (line < firstInterfaceLine)
+        return "memo line " + std::to_string(line);
+    if (line < firstLanguageNameLine)
+        return std::string(roleNames[line - firstInterfaceLine]);
+    return "language name " + std::string(nameColumns[line - firstLanguageNameLine]);
+}
+
+std::vector<std::string> lineWarnings(const std::vector<std::string> &lines)
+{
+    std::vector<std::string> warnings;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const std::string &text = lines[line];
+        const bool memo = line < firstInterfaceLine;
+        // Interface lines and the loaded language's own name lose their
+        // fourth character as well; the names of lines 108 to 110 keep it.
+        const bool dropsFourth = !memo && (line < firstLanguageNameLine || line == languageFileLineCount - 1);
+        const std::size_t prefix = dropsFourth ? linePrefixLength + 1 : linePrefixLength;
+        const std::string where = lineName(line) + ", " + lineRole(line);
+        if (text.size() < prefix) {
+            warnings.push_back(where + ": shorter than " + std::to_string(prefix)
+                               + " characters, so its prefix is missing and its text is empty");
+        } else if (!memo && line < languageFileLineCount && text.size() > lastCharacterTaken) {
+            const std::size_t kept = lastCharacterTaken - prefix;
+            warnings.push_back(where + ": the text is cut to " + std::to_string(kept) + " characters; \""
+                               + windows1252ToUtf8(std::string_view(text).substr(lastCharacterTaken))
+                               + "\" is lost");
+        }
+    }
+    return warnings;
+}
+
+std::string jsonArray(const std::vector<std::string> &utf8Texts, std::string_view indent)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < utf8Texts.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        out += std::string(indent) + "  " + jsonString(utf8Texts[i]);
+    }
+    out += utf8Texts.empty() ? "]" : "\n" + std::string(indent) + "]";
+    return out;
+}
+
+// Control characters would act on the terminal; show them as \xNN.
+std::string printable(std::string_view utf8)
+{
+    std::string out;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(byte));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct Report {
+    std::string file;
+    ParsedLanguageFile parsed;
+    Languages stored;
+    std::vector<std::string> memo;
+    std::optional<std::string> flag;
+    std::string flagLookedFor;
+    std::vector<std::string> warnings;
+};
+
+std::vector<std::string> languageNames(const Languages &stored)
+{
+    std::vector<std::string> names;
+    for (int column = 0; column < languageColumns; ++column)
+        names.push_back(windows1252ToUtf8(stored.uiStrings.get(UiEntry::nameLoadedLanguage, column)));
+    return names;
+}
+
+void printJson(std::ostream &stream, const Report &report)
+{
+    const bool accepted = report.parsed.accepted;
+    std::string out = "{\n";
+    out += "  \"file\": " + jsonString(report.file) + ",\n";
+    out += std::string("  \"accepted\": ") + (accepted ? "true" : "false") + ",\n";
+    out += "  \"reason\": " + (accepted ? std::string("null") : jsonString(report.parsed.reason)) + ",\n";
+    out += "  \"lines\": " + std::to_string(report.parsed.lineCount) + ",\n";
+    if (accepted) {
+        out += "  \"texts\": {";
+        for (std::size_t entry = 0; entry < roleNames.size(); ++entry) {
+            out += entry == 0 ? "\n" : ",\n";
+            out += "    " + jsonString(roleNames[entry]) + ": "
+                   + jsonString(windows1252ToUtf8(
+                       report.stored.uiStrings.get(UiEntry(entry), loadedLanguageColumn)));
+        }
+        out += "\n  },\n";
+        out += "  \"languageNames\": " + jsonArray(languageNames(report.stored), "  ") + ",\n";
+        out += "  \"memo\": " + jsonArray(report.memo, "  ") + ",\n";
+    } else {
+        out += "  \"texts\": null,\n  \"languageNames\": null,\n  \"memo\": null,\n";
+    }
+    out += "  \"flag\": " + (report.flag ? jsonString(*report.flag) : std::string("null")) + ",\n";
+    out += "  \"warnings\": " + jsonArray(report.warnings, "  ") + "\n}\n";
+    stream << out;
+}
+
+void printText(std::ostream &out, const Report &report)
+{
+    out << report.file << ": ";
+    if (!report.parsed.accepted) {
+        out << "rejected: " << report.parsed.reason << "\n";
+    } else {
+        out << "accepted (" << report.parsed.lineCount << " lines)\n\nInterface texts:\n";
+        for (std::size_t entry = 0; entry < roleNames.size(); ++entry)
+            out << "  " << roleNames[entry] << ": \""
+                      << printable(windows1252ToUtf8(
+                             report.stored.uiStrings.get(UiEntry(entry), loadedLanguageColumn)))
+                      << "\"\n";
+        out << "\nLanguage name:\n";
+        const std::vector<std::string> names = languageNames(report.stored);
+        for (int column = 0; column < languageColumns; ++column)
+            out << "  " << nameColumns[std::size_t(column)] << ": \"" << printable(names[std::size_t(column)]) << "\"\n";
+        out << "\nAbout box memo:\n";
+        for (std::size_t row = 0; row < report.memo.size(); ++row)
+            out << "  " << (row < 10 ? " " : "") << row << " " << printable(report.memo[row]) << "\n";
+    }
+    out << "\nFlag: " << (report.flag ? *report.flag : "none (" + report.flagLookedFor + " not found)")
+              << "\n";
+    if (!report.warnings.empty()) {
+        out << "\nWarnings:\n";
+        for (const std::string &warning : report.warnings)
+            out << "  " << printable(warning) << "\n";
+    }
+}
+
+} // namespace
+
+int runVoltariaLng(int argc, const char *const argv[], std::ostream &out, std::ostream &errors)
+{
+    bool json = false;
+    std::optional<std::string> file;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--json" && !json) {
+            json = true;
+        } else if (argument == "--help" || argument == "-h") {
+            out << usage;
+            return 0;
+        } else if (argument == "--version") {
+            out << "voltaria-lng " VOLTARIA_VERSION "\n";
+            return 0;
+        } else if (!file && (argument.empty() || argument[0] != '-' || argument == "-")) {
+            file = std::string(argument);
+        } else {
+            errors << usage;
+            return 2;
+        }
+    }
+    if (!file) {
+        errors << usage;
+        return 2;
+    }
+
+    LanguageFileRead read = loadLanguageFile(*file);
+    if (read.outcome == LanguageFileOutcome::cannotOpen) {
+        errors << "voltaria-lng: cannot open " << *file << "\n";
+        return 2;
+    }
+
+    Report report;
+    report.file = *file;
+    report.parsed = std::move(read.parsed);
+    report.warnings = lineWarnings(report.parsed.lines);
+    if (report.parsed.accepted) {
+        for (std::size_t row = 0; row < firstInterfaceLine; ++row)
+            report.memo.push_back(windows1252ToUtf8(memoLineText(report.parsed.lines[row])));
+        storeLanguageLines(report.stored, report.parsed.lines);
+    }
+    report.flagLookedFor = flagFileName(*file);
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(std::u8string(
+                                    reinterpret_cast<const char8_t *>(report.flagLookedFor.data()),
+                                    report.flagLookedFor.size())),
+                                error))
+        report.flag = report.flagLookedFor;
+
+    if (json)
+        printJson(out, report);
+    else
+        printText(out, report);
+    return report.parsed.accepted ? 0 : 1;
+}
