@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/programwindows.h"
-#include "tests/lang/languagefixture.h"
+#include "tests/support/languagefixture.h"
 
 #include <QComboBox>
 #include <QFile>
