@@ -23,7 +23,7 @@ public:
     Q_ENUM(UserAction)
     enum class Effect {
         redraw,             // the click marks are gone
-        componentsToggled,  // the toggle is down, and nothing is redrawn
+        componentsToggled,  // the toggle is down, and the picture is left as it was
         languageChanged,    // the texts are those of the language picked
         languageFileAsked,  // the open dialog for a language file is shown
         helpWindow,         // the help window is shown, then the picture redrawn
@@ -68,6 +68,11 @@ QWidget *controlOf(Tfmain &fmain, ControlsTest::Control control)
         return fmain.drawingArea;
     }
     return nullptr;
+}
+
+QByteArray pictureBytes(const Picture &picture)
+{
+    return QByteArray(reinterpret_cast<const char *>(picture.bits()), qsizetype(picture.width()) * picture.height() * 4);
 }
 
 void act(QWidget *widget, ControlsTest::UserAction action, QPoint at)
@@ -153,6 +158,7 @@ void ControlsTest::userActionReachesHandler()
     if (effect != Effect::mark)
         fmain.FormMouseUp(centre.x() + markAt.x(), centre.y() + markAt.y());
     const QString clearHint = fmain.pulisce->toolTip();
+    const QByteArray beforeAction = pictureBytes(background);
 
     act(controlOf(fmain, control), action, centre + markAt);
 
@@ -163,7 +169,7 @@ void ControlsTest::userActionReachesHandler()
         break;
     case Effect::componentsToggled:
         QVERIFY(fmain.componenti->isChecked());
-        QVERIFY(marked());
+        QCOMPARE(pictureBytes(background), beforeAction);
         break;
     case Effect::languageChanged:
         QCOMPARE(int(fmain.languages.languageIndex), frenchColumn);
