@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The six charge arrangements, in the order of the configuration list.
 enum Configuration : int {
@@ -76,14 +77,18 @@ public:
     float wireSumY = 0;
 
     StatusPanels panels;
+    // The levels of the equipotential lines of the last redraw, ascending;
+    // empty when they were not drawn.
+    std::vector<double> equipotentialLevels;
 
     // Threads that trace the lines of force: 0 for one per processor.
     int tracingThreads = 0;
 
     // Rebuilds `background` for a client area of the given size and copies
-    // it to `window`. Returns the area of `window` that changed.
+    // it to `window`. Returns the area of `window` that changed. With
+    // `equipotentialsDown` the equipotential lines lie under everything else.
     PixelRect redraw(int configuration, bool linesDown, int clientWidth, int clientHeight,
-                     const RedrawProgress &progress = {});
+                     const RedrawProgress &progress = {}, bool equipotentialsDown = false);
     // The pointer moved to (x, y): `window` becomes `background` with the
     // field arrows at the pointer, and the readouts are written.
     PixelRect probe(int configuration, bool componentsDown, int x, int y);

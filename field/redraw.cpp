@@ -1,3 +1,4 @@
+#include "field/equipotentials.h"
 #include "field/fieldview.h"
 #include "field/numbers.h"
 #include "field/tracing.h"
@@ -153,7 +154,7 @@ void drawCharges(FieldView &view, int configuration)
 } // namespace
 
 PixelRect FieldView::redraw(int configuration, bool linesDown, int clientWidth, int clientHeight,
-                            const RedrawProgress &progress)
+                            const RedrawProgress &progress, bool equipotentialsDown)
 {
     viewHeight = clientHeight;
     viewWidth = clientWidth;
@@ -176,6 +177,13 @@ PixelRect FieldView::redraw(int configuration, bool linesDown, int clientWidth, 
     chargeOffset = centred ? 0 : 70 * spacingFactor;
     panels.visible[0] = centred;
 
+    equipotentialLevels.clear();
+    if (equipotentialsDown) {
+        const ChargeArrangement charges =
+            chargeArrangement(configuration, centreX, centreY, chargeOffset, fieldGain);
+        equipotentialLevels = drawEquipotentials(background, charges, equipotentialStep(configuration),
+                                                 equipotentialColour);
+    }
     if (linesDown) {
         background.pen = clGray;
         switch (configuration) {

@@ -109,8 +109,8 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
         if (equals != std::string_view::npos)
             inlineValue = argument.substr(equals + 1);
 
-        const bool isFlag = name == "--lines" || name == "--components" || name == "--json"
-            || name == "--help" || name == "--version";
+        const bool isFlag = name == "--lines" || name == "--components" || name == "--equipotentials"
+            || name == "--json" || name == "--help" || name == "--version";
         const bool takesValue = name == "--size" || name == "--config" || name == "--click"
             || name == "--move" || name == "--out" || name == "--threads";
         if (!isFlag && !takesValue) {
@@ -126,6 +126,8 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
                 options.linesDown = true;
             else if (name == "--components")
                 options.componentsDown = true;
+            else if (name == "--equipotentials")
+                options.equipotentialsDown = true;
             else if (name == "--json")
                 options.json = true;
             else if (name == "--help")
@@ -173,6 +175,7 @@ Options:
                    4 quadrupole, 5 charged wire
   --lines          the field-lines toggle is down (default up)
   --components     the components toggle is down (default up)
+  --equipotentials the equipotential-lines toggle is down (default up)
   --click X,Y      a mouse button released at (X, Y); may be repeated
   --move X,Y       the pointer moved to (X, Y); may be repeated; prints the readouts
   --out FILE.png   writes what the window shows after the last event, as PNG
@@ -181,7 +184,10 @@ Options:
                    is the same for any number
   --json           prints each move's readouts as one JSON object per line:
                    {"x": X, "y": Y, "panels": {"Panel1": "r = 1.6", ...}}
-                   with "panel5Colour": "#RRGGBB" where Panel5 is shown
+                   with "panel5Colour": "#RRGGBB" where Panel5 is shown; with
+                   --equipotentials, first one object with the levels drawn:
+                   {"equipotentialLevels": [...], "equipotentialColour":
+                   "#RRGGBB", "equipotentialStep": DV}
   --help           prints this text and draws nothing
   --version        prints the version and draws nothing
 

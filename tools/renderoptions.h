@@ -21,6 +21,7 @@ struct RenderOptions {
     bool componentsDown = false;
     // Threads that trace the lines of force: 0 for one per processor.
     int threads = 0;
+    bool equipotentialsDown = false;
     std::vector<PointerEvent> events;
     std::string outPath;
     bool json = false;

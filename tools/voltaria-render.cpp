@@ -1,7 +1,9 @@
 // voltaria-render: the field view of the main window without a window, for
 // worksheets and automation. It runs the same redraw, probe and click code.
 
+#include "field/equipotentials.h"
 #include "field/fieldview.h"
+#include "tools/equipotentialreport.h"
 #include "tools/movereport.h"
 #include "tools/pngencoder.h"
 #include "tools/renderoptions.h"
@@ -108,7 +110,12 @@ int run(const RenderOptions &options, OutputFile &output)
     view.tracingThreads = options.threads;
     // The window's activation: one full redraw for the client area.
     view.redraw(options.configuration, options.linesDown, options.width, options.height,
-                {[] {}, [](int) {}, [] {}});
+                {[] {}, [](int) {}, [] {}}, options.equipotentialsDown);
+    if (options.json && options.equipotentialsDown) {
+        const std::string report = equipotentialReportJson(view.equipotentialLevels, equipotentialColour,
+                                                           equipotentialStep(options.configuration));
+        std::printf("%s\n", report.c_str());
+    }
     for (const PointerEvent &event : options.events) {
         if (event.kind == PointerEvent::Click) {
             view.click(options.configuration, options.componentsDown, event.x, event.y);

@@ -3,6 +3,8 @@
 #include "field/picture.h"
 #include "field/potential.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -171,6 +173,9 @@ private slots:
     void sameWithAnyThreadCount();
     void tinyPictures_data();
     void tinyPictures();
+    void redrawAddsThemUnderEverything_data();
+    void redrawAddsThemUnderEverything();
+    void helpStatesTheSteps();
 };
 
 void TestEquipotentials::drawnPixelsLieOnTheirLevel()
@@ -413,6 +418,70 @@ void TestEquipotentials::tinyPictures()
             QVERIFY(std::abs(at.potential - std::round(at.potential / step) * step) <= at.gradient * (1 + slack));
         }
     }
+}
+
+void TestEquipotentials::redrawAddsThemUnderEverything_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<bool>("linesDown");
+    for (int configuration = 0; configuration < configurationCount; ++configuration) {
+        for (const bool linesDown : {false, true})
+            QTest::addRow("%s%s", configurationNames[configuration], linesDown ? ", lines of force" : "")
+                << configuration << linesDown;
+    }
+}
+
+void TestEquipotentials::redrawAddsThemUnderEverything()
+{
+    QFETCH(int, configuration);
+    QFETCH(bool, linesDown);
+    constexpr int width = 640;
+    constexpr int height = 400;
+    FieldView up;
+    up.redraw(configuration, linesDown, width, height);
+    FieldView down;
+    down.redraw(configuration, linesDown, width, height, {}, true);
+    // Up, nothing of them; down, the lines of force and the charges are all
+    // there, and the equipotentials fill some of the black between them.
+    int added = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Colour before = up.background.pixel(x, y);
+            const Colour after = down.background.pixel(x, y);
+            QVERIFY(before != equipotentialColour);
+            if (after == before)
+                continue;
+            QVERIFY2(before == clBlack && after == equipotentialColour,
+                     qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+            ++added;
+        }
+    }
+    QVERIFY(added > 500);
+    QVERIFY(up.equipotentialLevels.empty());
+    QCOMPARE(down.equipotentialLevels, drawingOf(configuration, width, height).levels);
+    for (std::size_t panel = 0; panel < up.panels.visible.size(); ++panel)
+        QCOMPARE(down.panels.visible[panel], up.panels.visible[panel]);
+    QCOMPARE(down.chargeOffset, up.chargeOffset);
+}
+
+void TestEquipotentials::helpStatesTheSteps()
+{
+    QFile page(QStringLiteral(VOLTARIA_HELP_DIR "/Voltaria.htm"));
+    QVERIFY(page.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(page.readAll());
+    // Each language's table of ΔV lists the six configurations in order.
+    const QRegularExpression row(QStringLiteral("<tr><td>[^<]*</td><td>([0-9]+)</td></tr>"));
+    const QString header = QStringLiteral("<th>&Delta;V</th></tr>");
+    int tables = 0;
+    for (qsizetype at = text.indexOf(header); at >= 0; at = text.indexOf(header, at + 1)) {
+        ++tables;
+        QRegularExpressionMatchIterator rows = row.globalMatch(text, at);
+        for (int configuration = 0; configuration < configurationCount; ++configuration) {
+            QVERIFY(rows.hasNext());
+            QCOMPARE(rows.next().captured(1).toDouble(), equipotentialStep(configuration));
+        }
+    }
+    QCOMPARE(tables, 3);
 }
 
 QTEST_APPLESS_MAIN(TestEquipotentials)

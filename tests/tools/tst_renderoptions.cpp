@@ -22,6 +22,7 @@ private slots:
     void refused();
     void threads_data();
     void threads();
+    void equipotentialsSwitch();
 };
 
 void TestRenderOptions::accepted_data()
@@ -105,6 +106,9 @@ void TestRenderOptions::refused_data()
     QTest::newRow("empty inline value") << Arguments{"--size="} << "--size";
     QTest::newRow("empty file name") << Arguments{"--out", ""} << "--out";
     QTest::newRow("value given to a switch") << Arguments{"--json=yes"} << "--json";
+    QTest::newRow("value given to the equipotentials switch") << Arguments{"--equipotentials=1"}
+                                                               << "--equipotentials";
+    QTest::newRow("equipotentials misspelt") << Arguments{"--equipotential"} << "--equipotential";
     QTest::newRow("size zero wide") << Arguments{"--size", "0x10"} << "width 0";
     QTest::newRow("size too high") << Arguments{"--size", "5x10001"} << "height 10001";
     QTest::newRow("negative size") << Arguments{"--size", "-0x5"} << "width 0";
@@ -162,6 +166,17 @@ void TestRenderOptions::threads()
     const ParsedRenderOptions parsed = parseRenderOptions(arguments);
     QCOMPARE(QString::fromStdString(parsed.error), QString());
     QTEST(parsed.options.threads, "threads");
+}
+
+void TestRenderOptions::equipotentialsSwitch()
+{
+    QVERIFY(!parseRenderOptions({}).options.equipotentialsDown);
+    const ParsedRenderOptions parsed = parseRenderOptions({"--config", "4", "--equipotentials", "--lines"});
+    QCOMPARE(QString::fromStdString(parsed.error), QString());
+    QVERIFY(parsed.options.equipotentialsDown);
+    QVERIFY(parsed.options.linesDown);
+    QCOMPARE(parsed.options.configuration, 4);
+    QVERIFY(QString::fromStdString(renderUsage()).contains(QStringLiteral("--equipotentials")));
 }
 
 QTEST_APPLESS_MAIN(TestRenderOptions)

@@ -1,8 +1,10 @@
+#include "field/equipotentials.h"
 #include "field/fieldview.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -26,6 +28,8 @@ private slots:
     void textReadouts();
     void pictureMatchesFieldView_data();
     void pictureMatchesFieldView();
+    void equipotentialReport_data();
+    void equipotentialReport();
     void extremeCoordinates();
     void existingFileReplaced();
     void badArguments_data();
@@ -183,6 +187,11 @@ void TestVoltariaRender::pictureMatchesFieldView_data()
         << QStringList{"--click", "150,150", "--move", "150,40"};
     QTest::newRow("negative charge, pointer outside the area")
         << 1 << QSize(97, 3) << QStringList{} << QStringList{"--move", "-40,500"};
+    QTest::newRow("two positive charges, equipotentials under lines and a mark")
+        << 3 << QSize(640, 400) << QStringList{"--equipotentials", "--lines"}
+        << QStringList{"--click", "320,250", "--move", "100,100"};
+    QTest::newRow("wire, equipotentials alone")
+        << 5 << QSize(300, 200) << QStringList{"--equipotentials"} << QStringList{"--move", "150,40"};
 }
 
 void TestVoltariaRender::pictureMatchesFieldView()
@@ -201,7 +210,8 @@ void TestVoltariaRender::pictureMatchesFieldView()
 
     const bool componentsDown = switches.contains(u"--components"_s);
     FieldView view;
-    view.redraw(configuration, switches.contains(u"--lines"_s), size.width(), size.height());
+    view.redraw(configuration, switches.contains(u"--lines"_s), size.width(), size.height(), {},
+                switches.contains(u"--equipotentials"_s));
     for (qsizetype i = 0; i + 1 < events.size(); i += 2) {
         const QStringList point = events[i + 1].split(u',');
         const int x = point[0].toInt();
@@ -230,6 +240,48 @@ void TestVoltariaRender::pictureMatchesFieldView()
     }
     // A black picture on both sides would prove nothing: the charges are always drawn.
     QVERIFY(drewSomething);
+}
+
+void TestVoltariaRender::equipotentialReport_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<double>("step");
+    QTest::newRow("dipole") << int(Dipole) << 1000.0;
+    QTest::newRow("wire") << int(ChargedWire) << 2500.0;
+}
+
+void TestVoltariaRender::equipotentialReport()
+{
+    QFETCH(int, configuration);
+    QFETCH(double, step);
+    const QStringList move{"--config", QString::number(configuration), "--move", "512,300"};
+    const Result plain = render(move + QStringList{"--json"});
+    const Result result = render(move + QStringList{"--json", "--equipotentials"});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+
+    // One object first; the readouts after it are those without the lines.
+    const QList<QByteArray> lines = result.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[1] + '\n', plain.out);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(lines[0], &error).object();
+    QVERIFY2(error.error == QJsonParseError::NoError, lines[0].constData());
+    QCOMPARE(object.keys(), (QStringList{"equipotentialColour", "equipotentialLevels", "equipotentialStep"}));
+    QCOMPARE(object["equipotentialStep"].toDouble(), step);
+    QCOMPARE(object["equipotentialColour"].toString(), u"#%1"_s.arg(equipotentialColour, 6, 16, QChar(u'0')).toUpper());
+
+    FieldView view;
+    view.redraw(configuration, false, 1024, 768, {}, true);
+    QJsonArray expected;
+    for (const double level : view.equipotentialLevels)
+        expected.append(level);
+    QVERIFY(expected.size() >= 10);
+    QCOMPARE(object["equipotentialLevels"].toArray(), expected);
+
+    // Plain text stays as it was.
+    QCOMPARE(render(QStringList{"--config", QString::number(configuration), "--equipotentials", "--move", "512,300"}).out,
+             render(QStringList{"--config", QString::number(configuration), "--move", "512,300"}).out);
 }
 
 // Any int is a coordinate; what the readouts say that far out is the field

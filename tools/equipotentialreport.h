@@ -1,0 +1,11 @@
+#pragma once
+
+#include "field/colour.h"
+
+#include <string>
+#include <vector>
+
+// The equipotential lines of a redraw as one JSON object, without a newline:
+// {"equipotentialLevels": [...], "equipotentialColour": "#RRGGBB",
+//  "equipotentialStep": step}, the levels as given (ascending).
+std::string equipotentialReportJson(const std::vector<double> &levels, Colour colour, double step);
