@@ -1,5 +1,8 @@
 #include "app/imagelist.h"
 
+#include "field/equipotentials.h"
+#include "ui/colours.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -218,5 +221,22 @@ QIcon componentsPicture()
         arrow(p, tail, first, QColor(220, 0, 0));
         arrow(p, tail, second, QColor(0, 190, 190));
         arrow(p, tail, tip, Qt::black);
+    });
+}
+
+QIcon equipotentialsPicture()
+{
+    return paintIcon([](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF charge(6.5, 9.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(qColour(equipotentialColour), 1.3));
+        for (const double radius : {3.5, 6.0, 8.5})
+            p.drawEllipse(charge, radius, radius);
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.drawLine(charge, QPointF(15.5, 0.5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 0, 0));
+        p.drawEllipse(charge, 2, 2);
     });
 }

@@ -45,3 +45,7 @@ private:
 // The components toggle's own picture: a resultant arrow with its two
 // component arrows along the sides of their parallelogram.
 QIcon componentsPicture();
+
+// The equipotentials toggle's own picture: rings round a charge, crossed at
+// right angles by a line of force.
+QIcon equipotentialsPicture();

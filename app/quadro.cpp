@@ -179,6 +179,8 @@ void Tfmain::createToolBars()
     addGap(ToolBar4);
     linee = makeButton(ImageList2.icon(ImageList::linesPicture), ToolBar4);
     linee->setCheckable(true);
+    equipotenziali = makeButton(equipotentialsPicture(), ToolBar4);
+    equipotenziali->setCheckable(true);
 
     ToolBar1 = makeBand(QStringLiteral("ToolBar1"));
     tipolingua = makeList(95, ToolBar1);
@@ -199,6 +201,7 @@ void Tfmain::createToolBars()
     connect(cariche, &QComboBox::activated, this, [this] { FormActivate(); });
     connect(pulisce, &QToolButton::clicked, this, [this] { FormActivate(); });
     connect(linee, &QToolButton::clicked, this, [this] { lineeClick(); });
+    connect(equipotenziali, &QToolButton::clicked, this, [this] { equipotenzialiClick(); });
     connect(tipolingua, &QComboBox::activated, this, [this] { tipolinguaChange(); });
     connect(limba, &QToolButton::clicked, this, [this] { limbaClick(); });
     connect(aiuto, &QToolButton::clicked, this, [this] { aiutoClick(); });

@@ -62,6 +62,8 @@ public:
     QToolButton *pulisce = nullptr;
     // Toggle: the redraw traces the lines of force ("lines").
     QToolButton *linee = nullptr;
+    // Toggle: the redraw draws the equipotential lines under everything else.
+    QToolButton *equipotenziali = nullptr;
     // The list of languages: the three built in, then a loaded one.
     QComboBox *tipolingua = nullptr;
     // Shows the current language's flag ("flag"); clicking does nothing.
@@ -101,6 +103,7 @@ public:
     void FormMouseMove(int x, int y);
     void FormMouseUp(int x, int y);
     void lineeClick();
+    void equipotenzialiClick();
 
     // Languages: the start-up choice, a picked or loaded language, and the
     // texts of the current one put on every control.

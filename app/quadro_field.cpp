@@ -14,6 +14,7 @@ void Tfmain::FormActivate()
     pulisce->setEnabled(false);
     componenti->setEnabled(false);
     linee->setEnabled(false);
+    equipotenziali->setEnabled(false);
     cariche->setEnabled(false);
 
     const RedrawProgress progress{
@@ -27,13 +28,15 @@ void Tfmain::FormActivate()
     };
     const int configuration = cariche->currentIndex();
     const PixelRect changed =
-        fieldView.redraw(configuration, linee->isChecked(), width(), height(), progress);
+        fieldView.redraw(configuration, linee->isChecked(), width(), height(), progress,
+                         equipotenziali->isChecked());
     showPanels();
     repaintArea(changed);
 
     pulisce->setEnabled(true);
     componenti->setEnabled(configuration >= Dipole);
     linee->setEnabled(true);
+    equipotenziali->setEnabled(true);
     cariche->setEnabled(true);
 }
 
@@ -71,6 +74,11 @@ void Tfmain::showPanels()
 }
 
 void Tfmain::lineeClick()
+{
+    FormActivate();
+}
+
+void Tfmain::equipotenzialiClick()
 {
     FormActivate();
 }

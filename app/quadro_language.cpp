@@ -1,5 +1,6 @@
 #include "app/quadro.h"
 
+#include "lang/extratexts.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
@@ -159,6 +160,7 @@ void Tfmain::ApplyLanguage()
     componenti->setToolTip(plainToolTip(text(UiEntry::hintComponents)));
     pulisce->setToolTip(plainToolTip(text(UiEntry::hintClearScreen)));
     linee->setToolTip(plainToolTip(text(UiEntry::hintLines)));
+    equipotenziali->setToolTip(plainToolTip(uiText(extraText(ExtraText::hintEquipotentials, language))));
     aiuto->setToolTip(plainToolTip(text(UiEntry::hintHelp)));
     info->setToolTip(plainToolTip(text(UiEntry::hintAbout)));
     limba->setToolTip(plainToolTip(text(UiEntry::hintLoadLanguage)));

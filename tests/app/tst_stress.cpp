@@ -187,12 +187,14 @@ void StressTest::randomEvents()
     // Everything once at the start, lines on in every configuration, so that
     // every cache and helper the program keeps exists before memory is measured.
     fmain.linee->click();
+    fmain.equipotenziali->click();
     for (int configuration = 0; configuration < configurationCount; ++configuration) {
         fmain.cariche->setCurrentIndex(configuration);
         fmain.FormActivate();
         sendMouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
     }
     fmain.linee->click();
+    fmain.equipotenziali->click();
     for (int choice = 0; choice < int(m_choices.size()); ++choice)
         fmain.limbaClick();
     fmain.aiutoClick();
@@ -229,6 +231,8 @@ void StressTest::randomEvents()
             fmain.limbaClick();
         } else if (kind < 993) {
             fmain.linee->click();
+        } else if (kind < 996) {
+            fmain.equipotenziali->click();
         }
         // Lines take a tenth of a second per redraw: keep them mostly off.
         if (fmain.linee->isChecked() && chance(0.3))
