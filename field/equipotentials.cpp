@@ -184,9 +184,12 @@ void RowBand::crossing(RowValues &rowA, int a, bool ownA, RowValues &rowB, int b
     if (bandA == bandB || !onScale(bandA) || !onScale(bandB) || sides == 0)
         return;
     const double step = m_job.step;
-    const double spacingSquared = minimumLevelSpacing * minimumLevelSpacing;
-    const bool drawA = ownA && spacingSquared * rowA.evaluator.gradientSquared(a) <= step * step;
-    const bool drawB = ownB && spacingSquared * rowB.evaluator.gradientSquared(b) <= step * step;
+    // The steepest gradient at which neighbouring levels stand far enough apart.
+    const double steepest = step / minimumLevelSpacing;
+    const double gradientA = std::sqrt(rowA.evaluator.gradientSquared(a));
+    const double gradientB = std::sqrt(rowB.evaluator.gradientSquared(b));
+    const bool drawA = ownA && gradientA <= steepest;
+    const bool drawB = ownB && gradientB <= steepest;
     if (!drawA && !drawB)
         return;
     const double potentialA = rowA.potential[std::size_t(a)];
@@ -195,6 +198,12 @@ void RowBand::crossing(RowValues &rowA, int a, bool ownA, RowValues &rowB, int b
         const double value = level * step;
         const double offA = std::abs(potentialA - value);
         const double offB = std::abs(potentialB - value);
+        // The gradient where the line crosses, between the two pixels' own: a
+        // line whose spacing hovers at the limit is kept or left out whole,
+        // not in specks. Written alike for either order of the two, so that
+        // mirror images decide alike.
+        if (!((gradientA * offB + gradientB * offA) / (offA + offB) <= steepest))
+            continue;
         // On a tie both are drawn, so that a mirror image draws the same.
         bool drawn = false;
         if (drawA && offA <= offB) {

@@ -21,7 +21,8 @@ double equipotentialStep(int configuration);
 
 // Draws into `picture`, in `colour`, the lines where the potential of
 // `charges` equals k · step for a whole k, wherever neighbouring levels lie
-// at least minimumLevelSpacing pixels apart (step / |∇V| at the pixel).
+// at least minimumLevelSpacing pixels apart (step / |∇V|, both at the pixel
+// drawn and where the line passes it).
 // Every pixel drawn lies within a pixel of its exact line, and the pixels of
 // one line are 8-connected. `threads` 0 uses one per core. Returns the
 // levels that got at least one pixel, ascending.

@@ -244,16 +244,19 @@ void TestEquipotentials::linesAreUnbroken()
     QFETCH(int, height);
     const Drawing &drawing = drawingOf(configuration, width, height);
     // A line ends only at the picture's edge or where the spacing rule stops
-    // it; anywhere else each pixel has a neighbour on either side.
+    // it; anywhere else each pixel has a neighbour on either side. Nowhere is
+    // a pixel drawn on its own, as specks of a line cut by the rule would be.
     for (int y = 1; y + 1 < height; ++y) {
         for (int x = 1; x + 1 < width; ++x) {
-            if (!drawing.drawn(x, y) || !drawing.spaced(drawing.plain(x, y), 3.6))
+            if (!drawing.drawn(x, y))
                 continue;
             int neighbours = 0;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     neighbours += (dx != 0 || dy != 0) && drawing.drawn(x + dx, y + dy);
-            QVERIFY2(neighbours >= 2, qPrintable(QStringLiteral("a line ends at (%1, %2)").arg(x).arg(y)));
+            QVERIFY2(neighbours >= 1, qPrintable(QStringLiteral("a speck at (%1, %2)").arg(x).arg(y)));
+            if (drawing.spaced(drawing.plain(x, y), 3.6))
+                QVERIFY2(neighbours >= 2, qPrintable(QStringLiteral("a line ends at (%1, %2)").arg(x).arg(y)));
         }
     }
 }
