@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         || options.events.size() > eventLimit)
         return 0;
     FieldView view;
-    view.redraw(options.configuration, false, options.width, options.height);
+    view.redraw(options.configuration, false, options.width, options.height, {}, options.equipotentialsDown);
     for (const PointerEvent &event : options.events) {
         const PixelRect changed = event.kind == PointerEvent::Click
             ? view.click(options.configuration, options.componentsDown, event.x, event.y)
