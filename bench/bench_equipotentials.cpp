@@ -27,6 +27,17 @@ void equipotentials(benchmark::State &state)
     state.counters["levels"] = double(levels);
 }
 
+// The whole redraw at 1920 x 1000, lines of force up, without (0) and with
+// (1) the equipotentials: the difference is what the button adds.
+void redraw(benchmark::State &state)
+{
+    const int configuration = int(state.range(0));
+    const bool equipotentialsDown = state.range(1) != 0;
+    FieldView view;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(view.redraw(configuration, false, 1920, 1000, {}, equipotentialsDown));
+}
+
 void sizes(benchmark::internal::Benchmark *b)
 {
     for (const int threads : {0, 1})
@@ -37,5 +48,9 @@ void sizes(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(equipotentials)->Apply(sizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(redraw)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -234,9 +234,12 @@ void StressTest::randomEvents()
         } else if (kind < 996) {
             fmain.equipotenziali->click();
         }
-        // Lines take a tenth of a second per redraw: keep them mostly off.
+        // Lines take a tenth of a second per redraw: keep them mostly off,
+        // and the equipotentials too.
         if (fmain.linee->isChecked() && chance(0.3))
             fmain.linee->click();
+        if (fmain.equipotenziali->isChecked() && chance(0.3))
+            fmain.equipotenziali->click();
         if (event % 100 == 0)
             QCoreApplication::processEvents();
         if (event == settledAfter)
