@@ -89,6 +89,7 @@ ParsedLanguageFile judgeLines(LineSplitter &splitter)
     ParsedLanguageFile parsed;
     parsed.lines = splitter.takeLines();
     parsed.lineCount = parsed.lines.size() + (splitter.overflow() ? 1 : 0);
+    parsed.lineCountComplete = !splitter.overflow();
     if (splitter.overflow()) {
         parsed.reason = "the file has more than 112 lines; a language file has exactly 112";
     } else if (parsed.lineCount != languageFileLineCount) {
@@ -162,6 +163,8 @@ LanguageFileRead loadLanguageFile(const std::string &fileName)
         return read;
 
     read.parsed = judgeLines(splitter);
+    if (tooLarge)
+        read.parsed.lineCountComplete = false;
     if (tooLarge && read.parsed.lineCount <= languageFileLineCount) {
         read.parsed.accepted = false;
         read.parsed.reason = "the file is larger than 16 MiB; a language file is a few kilobytes";

@@ -22,8 +22,11 @@ struct ParsedLanguageFile {
     bool accepted = false;
     // Why the file was rejected, in plain English; empty when accepted.
     std::string reason;
-    // Lines found; counting stops at 113, the first line too many.
+    // Lines found; counting stops at 113, the first line too many, or at
+    // the size limit.
     std::size_t lineCount = 0;
+    // Whether lineCount counts the whole file, not only what was read of it.
+    bool lineCountComplete = true;
     // The lines as read (Windows-1252 bytes), at most 112; kept for a
     // rejected file too, so that a checker can point at them.
     std::vector<std::string> lines;

@@ -2,9 +2,14 @@
 
 #include "lang/cp1252.h"
 #include "lang/filenames.h"
+#include "lang/helppagename.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
 #include "tools/jsonstring.h"
+#include "ui/flagpicture.h"
+
+#include <QImage>
+#include <QString>
 
 #include <array>
 #include <cstdio>
@@ -35,7 +40,8 @@ const char usage[] =
     "Usage: voltaria-lng [--json] FILE\n"
     "Reads a Voltaria language file as the program does and shows whether it is\n"
     "accepted, every text as the program stores it, and warnings for texts that\n"
-    "are cut and lines that lack their prefix. Lines are counted from 0.\n"
+    "are cut, lines that lack their prefix, a name the program does not read and\n"
+    "a title that names no help page. Lines are counted from 0.\n"
     "\n"
     "Options:\n"
     "  --json     prints the report as one JSON object\n"
@@ -128,8 +134,30 @@ struct Report {
     std::vector<std::string> memo;
     std::optional<std::string> flag;
     std::string flagLookedFor;
+    bool flagFileExists = false;
     std::vector<std::string> warnings;
 };
+
+// What the program does with the file as a whole: it reads only a name
+// ending exactly in ".lng", and opens a help page only under a title that
+// stays in its folder.
+std::vector<std::string> fileWarnings(const std::string &file, const Report &report)
+{
+    std::vector<std::string> warnings;
+    const std::string_view extension = fileExtension(file);
+    if (extension != ".lng")
+        warnings.push_back("the name ends in \"" + std::string(extension)
+                           + "\", not exactly \".lng\": the program's L button does not read the file");
+    constexpr std::size_t titleLine = firstInterfaceLine + std::size_t(UiEntry::titlePlain);
+    if (report.parsed.accepted) {
+        const std::string title =
+            windows1252ToUtf8(report.stored.uiStrings.get(UiEntry::titlePlain, loadedLanguageColumn));
+        if (!isHelpPageName(title))
+            warnings.push_back(lineName(titleLine) + ", titlePlain: \"" + title
+                               + "\" names no help page: it may hold no /, \\, : or control character");
+    }
+    return warnings;
+}
 
 std::vector<std::string> languageNames(const Languages &stored)
 {
@@ -146,7 +174,10 @@ void printJson(std::ostream &stream, const Report &report)
     out += "  \"file\": " + jsonString(report.file) + ",\n";
     out += std::string("  \"accepted\": ") + (accepted ? "true" : "false") + ",\n";
     out += "  \"reason\": " + (accepted ? std::string("null") : jsonString(report.parsed.reason)) + ",\n";
-    out += "  \"lines\": " + std::to_string(report.parsed.lineCount) + ",\n";
+    // A count that stopped early would mislead: no count at all.
+    out += "  \"lines\": "
+           + (report.parsed.lineCountComplete ? std::to_string(report.parsed.lineCount) : std::string("null"))
+           + ",\n";
     if (accepted) {
         out += "  \"texts\": {";
         for (std::size_t entry = 0; entry < roleNames.size(); ++entry) {
@@ -186,7 +217,8 @@ void printText(std::ostream &out, const Report &report)
         for (std::size_t row = 0; row < report.memo.size(); ++row)
             out << "  " << (row < 10 ? " " : "") << row << " " << printable(report.memo[row]) << "\n";
     }
-    out << "\nFlag: " << (report.flag ? *report.flag : "none (" + report.flagLookedFor + " not found)")
+    const std::string noFlag = report.flagFileExists ? " is no flag the program shows)" : " not found)";
+    out << "\nFlag: " << (report.flag ? *report.flag : "none (" + report.flagLookedFor + noFlag)
               << "\n";
     if (!report.warnings.empty()) {
         out << "\nWarnings:\n";
@@ -238,13 +270,20 @@ int runVoltariaLng(int argc, const char *const argv[], std::ostream &out, std::o
             report.memo.push_back(windows1252ToUtf8(memoLineText(report.parsed.lines[row])));
         storeLanguageLines(report.stored, report.parsed.lines);
     }
+    const std::vector<std::string> whole = fileWarnings(*file, report);
+    report.warnings.insert(report.warnings.begin(), whole.begin(), whole.end());
     report.flagLookedFor = flagFileName(*file);
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::path(std::u8string(
-                                    reinterpret_cast<const char8_t *>(report.flagLookedFor.data()),
-                                    report.flagLookedFor.size())),
-                                error))
+    report.flagFileExists = std::filesystem::exists(
+        std::filesystem::path(std::u8string(reinterpret_cast<const char8_t *>(report.flagLookedFor.data()),
+                                            report.flagLookedFor.size())),
+        error);
+    // The flag the program would show, decided as the program decides it.
+    if (!loadFlagPicture(QString::fromStdString(report.flagLookedFor)).isNull())
         report.flag = report.flagLookedFor;
+    else if (report.flagFileExists)
+        report.warnings.push_back("flag " + report.flagLookedFor
+                                  + ": not a BMP of at least 16 x 16 pixels, so the program shows no flag");
 
     if (json)
         printJson(out, report);

@@ -142,6 +142,8 @@ void TestLanguageFile::acceptsOrRejects()
     const ParsedLanguageFile parsed = parseLanguageFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     QCOMPARE(parsed.accepted, accepted);
     QCOMPARE(int(parsed.lineCount), lineCount);
+    // Counting stops at the 113th line, so that count is not the file's.
+    QCOMPARE(parsed.lineCountComplete, lineCount <= int(languageFileLineCount));
     QCOMPARE(parsed.reason.empty(), accepted);
     QVERIFY(parsed.lines.size() <= languageFileLineCount);
 
@@ -350,6 +352,7 @@ void TestLanguageFile::stopsReadingLargeFiles()
     QCOMPARE(read.outcome, LanguageFileOutcome::rejected);
     QVERIFY2(read.parsed.reason.find(reason.toStdString()) != std::string::npos, read.parsed.reason.c_str());
     QVERIFY2(timer.elapsed() < 20000, "the whole file was read");
+    QVERIFY(!read.parsed.lineCountComplete);
 }
 
 void TestLanguageFile::startUpFileNames()

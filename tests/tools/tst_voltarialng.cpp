@@ -1,6 +1,8 @@
 #include "tests/support/languagefixture.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,6 +34,16 @@ struct Run {
     QByteArray output;
 };
 
+QByteArray bmp(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return buffer.data();
+}
+
 Run runChecker(const QStringList &arguments)
 {
     QProcess process;
@@ -57,6 +69,10 @@ private slots:
     void warnings_data();
     void warnings();
     void plainReport();
+    void flagAsTheProgramShowsIt_data();
+    void flagAsTheProgramShowsIt();
+    void whatTheProgramDoesNotTake_data();
+    void whatTheProgramDoesNotTake();
     void informationRequests_data();
     void informationRequests();
 
@@ -112,9 +128,7 @@ void TestVoltariaLng::jsonOfAnAcceptedFile()
                                              {108, "108 Spagnolo"},
                                              {111, "111 Espa\xF1ol"},
                                              {5, "05 \xE0 la \x80"}}));
-    QFile flag(m_dir.filePath(QStringLiteral("es.bmp")));
-    QVERIFY(flag.open(QIODevice::WriteOnly));
-    flag.close();
+    write(QStringLiteral("es.bmp"), bmp(QSize(16, 16)));
 
     const Run run = runChecker({QStringLiteral("--json"), path});
     QCOMPARE(run.exitCode, 0);
@@ -163,6 +177,13 @@ void TestVoltariaLng::jsonOfARejectedFile()
     const Run shortRun = runChecker({QStringLiteral("--json"), write(QStringLiteral("short.lng"), languageFile({}, 111))});
     const QJsonObject shortReport = QJsonDocument::fromJson(shortRun.output).object();
     QCOMPARE(shortReport.value("lines").toInt(), 111);
+
+    // Reading stops at the first line too many: the count is not given.
+    const Run longRun = runChecker({QStringLiteral("--json"), write(QStringLiteral("long.lng"), languageFile({}, 500))});
+    const QJsonObject longReport = QJsonDocument::fromJson(longRun.output).object();
+    QCOMPARE(longRun.exitCode, 1);
+    QVERIFY(longReport.value("lines").isNull());
+    QVERIFY(longReport.value("reason").toString().contains(QLatin1String("more than 112")));
     QVERIFY(shortReport.value("reason").toString().contains(QLatin1String("111 lines")));
 }
 
@@ -197,6 +218,80 @@ void TestVoltariaLng::warnings()
     const QString text = warnings.at(0).toString();
     QVERIFY2(text.startsWith(QStringLiteral("line %1 (editor line %2)").arg(line).arg(line + 1)), qPrintable(text));
     QVERIFY2(text.contains(warning), qPrintable(text));
+}
+
+void TestVoltariaLng::flagAsTheProgramShowsIt_data()
+{
+    QTest::addColumn<QByteArray>("flag");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("16 x 16 BMP") << bmp(QSize(16, 16)) << true << false;
+    QTest::newRow("larger BMP: its corner is shown") << bmp(QSize(32, 20)) << true << false;
+    QTest::newRow("one byte") << QByteArray("x") << false << true;
+    QTest::newRow("8 x 8 BMP") << bmp(QSize(8, 8)) << false << true;
+    QTest::newRow("no flag file") << QByteArray() << false << false;
+}
+
+void TestVoltariaLng::flagAsTheProgramShowsIt()
+{
+    QFETCH(QByteArray, flag);
+    QFETCH(bool, shown);
+    QFETCH(bool, warned);
+
+    QTemporaryDir dir;
+    const QString language = dir.filePath(QStringLiteral("flagged.lng"));
+    const QString flagPath = dir.filePath(QStringLiteral("flagged.bmp"));
+    QFile file(language);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(languageFile());
+    file.close();
+    if (!flag.isNull()) {
+        QFile picture(flagPath);
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(flag);
+    }
+
+    const Run run = runChecker({QStringLiteral("--json"), language});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject report = QJsonDocument::fromJson(run.output).object();
+    QCOMPARE(report.value("flag").toString(), shown ? flagPath : QString());
+    QCOMPARE(report.value("flag").isNull(), !shown);
+    const QJsonArray warnings = report.value("warnings").toArray();
+    QCOMPARE(warnings.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY2(warnings.at(0).toString().contains(QLatin1String("shows no flag")), qPrintable(warnings.at(0).toString()));
+}
+
+void TestVoltariaLng::whatTheProgramDoesNotTake_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("titleLine");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("exact extension, plain title") << "x.lng" << QByteArray("107 Voltaria") << QString();
+    QTest::newRow("dots stay in the folder") << "x.lng" << QByteArray("107 Voltaria...") << QString();
+    QTest::newRow("extension in capitals") << "T.LNG" << QByteArray("107 Voltaria")
+                                           << "ends in \".LNG\", not exactly \".lng\"";
+    QTest::newRow("another extension") << "x.lng.txt" << QByteArray("107 Voltaria")
+                                       << "ends in \".txt\", not exactly \".lng\"";
+    QTest::newRow("title with a folder") << "x.lng" << QByteArray("107 help/Voltaria")
+                                         << "line 107 (editor line 108), titlePlain: \"help/Voltaria\" names no help page";
+    QTest::newRow("title with a drive") << "x.lng" << QByteArray("107 c:Voltaria") << "names no help page";
+}
+
+void TestVoltariaLng::whatTheProgramDoesNotTake()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, titleLine);
+    QFETCH(QString, warning);
+
+    const Run run = runChecker({QStringLiteral("--json"), write(name, languageFile({{107, titleLine}}))});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray warnings = QJsonDocument::fromJson(run.output).object().value("warnings").toArray();
+    QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
+    if (!warning.isEmpty())
+        QVERIFY2(warnings.at(0).toString().contains(warning), qPrintable(warnings.at(0).toString()));
 }
 
 void TestVoltariaLng::plainReport()
