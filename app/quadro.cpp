@@ -151,9 +151,12 @@ void Tfmain::createToolBars()
     palette.setColor(QPalette::Window, qColour(clSilver));
     barrasotto->setPalette(palette);
     barrasotto->setFont(QFont());
+    // A main window offers a menu that hides its tool bars, listed by their
+    // titles; the bands here are always shown, and have no title to show.
+    barrasotto->setContextMenuPolicy(Qt::PreventContextMenu);
 
     auto makeBand = [this](const QString &name) {
-        auto *band = new QToolBar(name, barrasotto);
+        auto *band = new QToolBar(barrasotto);
         band->setObjectName(name);
         band->setIconSize(QSize(16, 16));
         band->setFloatable(false);
@@ -314,8 +317,8 @@ void Tfmain::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layOutBars();
-    // The picture always covers the whole client area.
-    if (m_drawn && (width() != fieldView.viewWidth || height() != fieldView.viewHeight))
+    // The picture always covers the whole client area, up to its size limit.
+    if (m_drawn && pictureSize() != QSize(fieldView.viewWidth, fieldView.viewHeight))
         FormActivate();
 }
 

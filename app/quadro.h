@@ -131,6 +131,8 @@ private:
     void layOutBars();
     void showPanels();
     void repaintArea(const PixelRect &changed);
+    // The client area, each side cut to the picture's size limit.
+    QSize pictureSize() const;
     // Runs a secondary window modally; the picture is redrawn afterwards, as
     // on the main window's return to the front.
     void showSecondaryWindow(QDialog &window);

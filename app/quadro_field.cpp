@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 void Tfmain::FormActivate()
 {
     m_drawn = true;
@@ -27,8 +29,9 @@ void Tfmain::FormActivate()
         [this] { progressivo->hide(); },
     };
     const int configuration = cariche->currentIndex();
+    const QSize picture = pictureSize();
     const PixelRect changed =
-        fieldView.redraw(configuration, linee->isChecked(), width(), height(), progress,
+        fieldView.redraw(configuration, linee->isChecked(), picture.width(), picture.height(), progress,
                          equipotenziali->isChecked());
     showPanels();
     repaintArea(changed);
@@ -51,6 +54,11 @@ void Tfmain::FormMouseUp(int x, int y)
 {
     const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y);
     repaintArea(changed);
+}
+
+QSize Tfmain::pictureSize() const
+{
+    return {std::min(width(), pictureSideLimit), std::min(height(), pictureSideLimit)};
 }
 
 void Tfmain::repaintArea(const PixelRect &changed)

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -28,13 +27,13 @@ void addLoadedLanguageItem(QComboBox *list)
         list->addItem(QString());
 }
 
-QString fileOpenError(const QString &fileName)
+// The reason comes from the one attempt to read the file: opening it again
+// just to ask why could block on what the first attempt refused.
+QString fileOpenError(const QString &fileName, const std::string &reason)
 {
-    QFile file(fileName);
-    const QString reason = file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
     QString message = QStringLiteral("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(fileName));
-    if (!reason.isEmpty())
-        message += QLatin1Char(' ') + reason;
+    if (!reason.empty())
+        message += QLatin1Char(' ') + QString::fromStdString(reason) + QLatin1Char('.');
     return message;
 }
 
@@ -109,11 +108,12 @@ void Tfmain::limbaClick()
 
     // Compared byte for byte: ".LNG" is not a language file.
     if (fileExtension(languages.languageFile) == ".lng") {
-        switch (ReadLanguageFile(languages)) {
+        std::string reason;
+        switch (ReadLanguageFile(languages, &reason)) {
         case LanguageFileOutcome::cannotOpen: {
             QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
-                              fileOpenError(QString::fromStdString(languages.languageFile)), QMessageBox::Ok,
-                              this);
+                              fileOpenError(QString::fromStdString(languages.languageFile), reason),
+                              QMessageBox::Ok, this);
             error.setTextFormat(Qt::PlainText);
             showSecondaryWindow(error);
             return;

@@ -181,7 +181,15 @@ void Picture::resize(int width, int height)
 {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
-    m_pixels.resize(std::size_t(m_width) * std::size_t(m_height));
+    const std::size_t count = std::size_t(m_width) * std::size_t(m_height);
+    if (count == m_pixels.size())
+        return;
+    // Exactly the pixels needed: a vector keeps its capacity when it shrinks
+    // and may double it when it grows, which for a picture the size of a
+    // large window means gigabytes held for nothing.
+    std::vector<std::uint32_t>().swap(m_pixels);
+    m_pixels.reserve(count);
+    m_pixels.resize(count);
 }
 
 void Picture::fill(Colour colour)

@@ -2,6 +2,7 @@
 
 #include "field/colour.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct PixelRect {
     PixelRect united(const PixelRect &other) const;
     bool operator==(const PixelRect &) const = default;
 };
+
+// The longest side a picture may have: a window larger than this shows the
+// picture with the window colour beyond it.
+constexpr int pictureSideLimit = 10000;
 
 // An off-screen 32-bit picture with a drawing canvas: pen (always 1 pixel
 // wide), brush, a current pen position, lines that leave out their end pixel,
@@ -35,7 +40,11 @@ public:
     void setPixel(int x, int y, Colour c) { m_pixels[std::size_t(y) * m_width + x] = c; }
 
     // Changes the size; the pixels' contents are unspecified afterwards.
+    // Memory follows the size: a smaller picture gives back what it no
+    // longer needs.
     void resize(int width, int height);
+    // The pixels the picture holds memory for.
+    std::size_t capacity() const { return m_pixels.capacity(); }
     void fill(Colour colour);
 
     Colour pen = clBlack;

@@ -1,11 +1,10 @@
 #include "lang/languagefile.h"
 
+#include "lang/regularfile.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -115,12 +114,6 @@ std::string_view afterPrefix(std::string_view line)
     return line.size() > linePrefixLength ? line.substr(linePrefixLength) : std::string_view{};
 }
 
-std::filesystem::path utf8Path(const std::string &fileName)
-{
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t *>(fileName.data()), fileName.size()));
-}
-
 } // namespace
 
 ParsedLanguageFile parseLanguageFile(std::string_view bytes)
@@ -133,21 +126,18 @@ ParsedLanguageFile parseLanguageFile(std::string_view bytes)
 LanguageFileRead loadLanguageFile(const std::string &fileName)
 {
     LanguageFileRead read;
-    const std::filesystem::path path = utf8Path(fileName);
-    std::error_code error;
-    if (fileName.empty() || std::filesystem::is_directory(path, error))
+    RegularFile file(fileName);
+    if (!file.isOpen()) {
+        read.error = file.error();
         return read;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return read;
+    }
 
     LineSplitter splitter(languageFileLineCount);
     std::array<char, 64 * 1024> chunk;
     std::size_t total = 0;
     bool tooLarge = false;
-    while (file) {
-        file.read(chunk.data(), std::streamsize(chunk.size()));
-        const auto count = std::size_t(file.gcount());
+    for (;;) {
+        const std::size_t count = file.read(chunk.data(), chunk.size());
         if (count == 0)
             break;
         const std::size_t usable = std::min(count, languageFileByteLimit - total);
@@ -159,8 +149,10 @@ LanguageFileRead loadLanguageFile(const std::string &fileName)
             break;
         }
     }
-    if (file.bad())
+    if (!file.error().empty()) {
+        read.error = file.error();
         return read;
+    }
 
     read.parsed = judgeLines(splitter);
     if (tooLarge)
@@ -191,9 +183,11 @@ void storeLanguageLines(Languages &languages, std::vector<std::string> lines)
     languages.languageAdded = true;
 }
 
-LanguageFileOutcome ReadLanguageFile(Languages &languages)
+LanguageFileOutcome ReadLanguageFile(Languages &languages, std::string *error)
 {
     LanguageFileRead read = loadLanguageFile(languages.languageFile);
+    if (error)
+        *error = read.error;
     if (read.outcome == LanguageFileOutcome::accepted)
         storeLanguageLines(languages, std::move(read.parsed.lines));
     return read.outcome;

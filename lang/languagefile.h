@@ -42,10 +42,12 @@ enum class LanguageFileOutcome { cannotOpen, rejected, accepted };
 struct LanguageFileRead {
     LanguageFileOutcome outcome = LanguageFileOutcome::cannotOpen;
     ParsedLanguageFile parsed;
+    // Why the file could not be opened or read, in the system's words.
+    std::string error;
 };
 
 // Opens the file named in UTF-8 and reads it, stopping as soon as a 113th
-// line begins or the size limit is passed.
+// line begins or the size limit is passed. Only a regular file is read.
 LanguageFileRead loadLanguageFile(const std::string &fileName);
 
 // Stores the 112 lines of an accepted file: the lines themselves, column 3 of
@@ -53,8 +55,9 @@ LanguageFileRead loadLanguageFile(const std::string &fileName);
 void storeLanguageLines(Languages &languages, std::vector<std::string> lines);
 
 // Reads the file named by languages.languageFile; only an accepted file
-// changes the state.
-LanguageFileOutcome ReadLanguageFile(Languages &languages);
+// changes the state. When the file cannot be opened or read, `error` (if
+// given) receives the reason.
+LanguageFileOutcome ReadLanguageFile(Languages &languages, std::string *error = nullptr);
 
 // The text a memo line (lines 0 to 82) gives: everything after its prefix.
 std::string_view memoLineText(std::string_view line);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "field/picture.h"
+
 #include <string>
 #include <vector>
 
@@ -35,7 +37,8 @@ struct ParsedRenderOptions {
     std::string error;
 };
 
-constexpr int renderSizeLimit = 10000;
+// The window's own limit: the tool draws what the window would.
+constexpr int renderSizeLimit = pictureSideLimit;
 
 // Reads the arguments that follow the program name. Pure: touches no file,
 // so it can be driven with arbitrary input.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// A file named from outside the program (a language file, a flag), read only
+// when it is a regular file. A FIFO would block its reader until some other
+// program writes to it, and a device may never end, so anything but a
+// regular file is refused before it is read, with the reason.
+//
+// POSIX calls (Emscripten provides them too) stay in this one class.
+class RegularFile
+{
+public:
+    // The name is UTF-8, as file names are everywhere in the program.
+    explicit RegularFile(const std::string &fileName);
+    ~RegularFile();
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    bool isOpen() const { return m_descriptor >= 0; }
+    // Reads up to `size` bytes; 0 at the end of the file, or after an error.
+    std::size_t read(char *buffer, std::size_t size);
+    // Why the file could not be opened or read, in the system's words
+    // ("No such file or directory"); empty while all is well.
+    const std::string &error() const { return m_error; }
+
+private:
+    int m_descriptor = -1;
+    std::string m_error;
+};
