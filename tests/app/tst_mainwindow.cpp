@@ -1,12 +1,17 @@
 #include "app/fieldviewwidget.h"
 #include "app/programwindows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -33,6 +38,8 @@ private slots:
     void redrawFollowsConfiguration_data();
     void redrawFollowsConfiguration();
     void pictureCoversClientArea();
+    void pictureStopsAtItsLimit();
+    void toolBarHasNoMenu();
     void pointerShowsReadouts_data();
     void pointerShowsReadouts();
     void releaseLeavesMarkUntilCleared();
@@ -200,6 +207,68 @@ void MainWindowTest::pictureCoversClientArea()
     QTRY_COMPARE(fmain.fieldView.viewWidth, fmain.width());
     QCOMPARE(fmain.fieldView.viewHeight, fmain.height());
     QCOMPARE(fmain.fieldView.background.width(), fmain.width());
+}
+
+// Beyond the limit the window colour shows; a smaller window afterwards
+// leaves the pictures holding no more memory than they need.
+void MainWindowTest::pictureStopsAtItsLimit()
+{
+    Tfmain fmain;
+    fmain.cariche->setCurrentIndex(ChargedWire);
+    fmain.linee->setChecked(true);
+    fmain.resize(pictureSideLimit + 300, 200);
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    QTRY_COMPARE(fmain.width(), pictureSideLimit + 300);
+    QTRY_COMPARE(fmain.fieldView.viewWidth, pictureSideLimit);
+    QCOMPARE(fmain.fieldView.viewHeight, 200);
+    QCOMPARE(fmain.fieldView.background.width(), pictureSideLimit);
+    QCOMPARE(fmain.fieldView.window.width(), pictureSideLimit);
+
+    // The wire's yellow edge runs to the picture's last column, then stops.
+    const int edge = fmain.fieldView.centreY - 3;
+    const QImage shown = fmain.drawingArea->grab(QRect(pictureSideLimit - 4, edge, 300, 1)).toImage();
+    QCOMPARE(shown.pixelColor(3, 0), QColor(Qt::yellow));
+    for (int x = 4; x < shown.width(); ++x)
+        QCOMPARE(shown.pixelColor(x, 0), QColor(Qt::black));
+
+    fmain.resize(300, 200);
+    QTRY_COMPARE(fmain.fieldView.viewWidth, 300);
+    QCOMPARE(fmain.fieldView.background.capacity(), std::size_t(300 * 200));
+    QCOMPARE(fmain.fieldView.window.capacity(), std::size_t(300 * 200));
+}
+
+// A main window offers a menu that hides its tool bars; the bands of this
+// one are always there, and the menu would show their internal names.
+void MainWindowTest::toolBarHasNoMenu()
+{
+    Tfmain fmain;
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    QStringList menus;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, &fmain, [&menus] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QStringList entries;
+            if (auto *menu = qobject_cast<QMenu *>(popup))
+                for (const QAction *action : menu->actions())
+                    entries << action->text();
+            menus << entries.join(QLatin1Char(','));
+            popup->close();
+        }
+    });
+    closer.start(20);
+    for (QWidget *target : std::initializer_list<QWidget *>{fmain.pulisce, fmain.bandera, fmain.limba, fmain.ToolBar4,
+                                                            fmain.ToolBar1, fmain.barrasotto}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(target, &event);
+    }
+    QTest::qWait(60);
+    QVERIFY2(menus.isEmpty(), qPrintable(menus.join(QLatin1Char('|'))));
+    QVERIFY(fmain.ToolBar4->isVisible());
+    QVERIFY(fmain.ToolBar1->isVisible());
+    QVERIFY(fmain.ToolBar4->windowTitle().isEmpty());
+    QVERIFY(fmain.ToolBar1->windowTitle().isEmpty());
 }
 
 void MainWindowTest::pointerShowsReadouts_data()

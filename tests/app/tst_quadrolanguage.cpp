@@ -1,5 +1,6 @@
 #include "app/quadro.h"
 #include "tests/support/languagefixture.h"
+#include "tests/support/outsidepaths.h"
 #include "windows/avviso.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -122,6 +124,7 @@ private slots:
     void rejectedFileBeforeAnyAccepted();
     void capitalExtensionIsNotRead();
     void otherExtensionShowsTheLoadedLanguage();
+    void unreadableFileEndsTheClick_data();
     void unreadableFileEndsTheClick();
     void cancelDoesNothing();
     void openDialogShowsLanguageFiles();
@@ -165,6 +168,11 @@ void TestMainWindowLanguage::startUp_data()
         << QByteArray("de_AT") << german << true << false << loadedLanguageColumn << ownPictures << none;
     QTest::newRow("Germany: rejected file, no flag looked for")
         << QByteArray("de_DE") << german << false << true << englishColumn << ownPictures << none;
+    QTest::newRow("Germany: a FIFO as the start-up file is as if absent")
+        << QByteArray("de_DE") << QStringLiteral("fifo") << true << false << englishColumn << ownPictures << none;
+    QTest::newRow("Germany: a FIFO as the start-up flag")
+        << QByteArray("de_DE") << QStringLiteral("fifo flag") << true << false << loadedLanguageColumn
+        << ownPictures << none;
     QTest::newRow("Brazil: no file, the flag is still loaded")
         << QByteArray("pt_BR") << QStringLiteral("flag only") << true << true << englishColumn << ownPictures + 1
         << firstLoadedFlag;
@@ -190,9 +198,15 @@ void TestMainWindowLanguage::startUp()
     QFETCH(int, flagIndex);
 
     QTemporaryDir dir;
-    if (file == QLatin1String("flag only"))
+    if (file == QLatin1String("flag only")) {
         writeFlag(dir, QStringLiteral(u"vtportuguês.bmp"), Qt::green);
-    else if (!file.isEmpty()) {
+    } else if (file == QLatin1String("fifo")) {
+        QVERIFY(outsidepaths::make(dir.path(), QStringLiteral("vtdeutsch.lng"), file));
+        QVERIFY(outsidepaths::make(dir.path(), QStringLiteral("vtdeutsch.bmp"), file));
+    } else if (file == QLatin1String("fifo flag")) {
+        writeFile(dir, QStringLiteral("vtdeutsch.lng"), languageFile("Start"));
+        QVERIFY(outsidepaths::make(dir.path(), QStringLiteral("vtdeutsch.bmp"), QStringLiteral("fifo")));
+    } else if (!file.isEmpty()) {
         writeFile(dir, file + QStringLiteral(".lng"), languageFile("Start", valid));
         if (flag)
             writeFlag(dir, file + QStringLiteral(".bmp"), Qt::red);
@@ -393,18 +407,36 @@ void TestMainWindowLanguage::otherExtensionShowsTheLoadedLanguage()
     QCOMPARE(iconColour(window.fmain.bandera->icon()), QColor(Qt::blue));
 }
 
+void TestMainWindowLanguage::unreadableFileEndsTheClick_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const outsidepaths::Kind &kind : outsidepaths::refusedKinds)
+        QTest::newRow(kind.row) << QString::fromLatin1(kind.kind) << QString::fromLatin1(kind.reason);
+}
+
+// The click ends at once with the reason, whatever the chosen name is.
 void TestMainWindowLanguage::unreadableFileEndsTheClick()
 {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
     QTemporaryDir dir;
     MainWindowFixture window;
     writeFlag(dir, QStringLiteral("gone.bmp"), Qt::red);
+    QVERIFY(outsidepaths::make(dir.path(), QStringLiteral("gone.lng"), kind));
 
     window.pickLanguage(1);
-    window.choose(dir.filePath(QStringLiteral("gone.lng")));
+    {
+        std::optional<outsidepaths::ReadingAsUser> asUser;
+        if (kind == QLatin1String("unreadable"))
+            asUser.emplace();
+        window.choose(dir.filePath(QStringLiteral("gone.lng")));
+    }
     QCOMPARE(window.shown.size(), 1);
-    QVERIFY2(window.shown.first().startsWith(QStringLiteral("error %1: ").arg(int(QMessageBox::Critical))),
-             qPrintable(window.shown.first()));
-    QVERIFY(window.shown.first().contains(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone.lng")))));
+    QCOMPARE(window.shown.first(), QStringLiteral("error %1: Cannot open file \"%2\". %3.")
+                                       .arg(int(QMessageBox::Critical))
+                                       .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone.lng"))), reason));
     QCOMPARE(int(window.fmain.languages.languageIndex), 1);
     QCOMPARE(window.fmain.tipolingua->currentIndex(), 1);
     QCOMPARE(window.fmain.ImageList2.count(), 12);
@@ -451,6 +483,10 @@ void TestMainWindowLanguage::flagPictures_data()
     QTest::newRow("empty file") << QStringLiteral("empty") << false;
     QTest::newRow("text") << QStringLiteral("text") << false;
     QTest::newRow("PNG under a .bmp name") << QStringLiteral("png") << false;
+    QTest::newRow("16 x 16 bitmap cut to its first 100 bytes") << QStringLiteral("cut") << false;
+    QTest::newRow("16 x 16 bitmap one byte short") << QStringLiteral("short") << false;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << false;
+    QTest::newRow("device") << QStringLiteral("device") << false;
 }
 
 void TestMainWindowLanguage::flagPictures()
@@ -477,6 +513,15 @@ void TestMainWindowLanguage::flagPictures()
         writeFile(dir, QStringLiteral("lang.bmp"), QByteArray());
     } else if (kind == QLatin1String("text")) {
         writeFile(dir, QStringLiteral("lang.bmp"), "not a picture\n");
+    } else if (kind == QLatin1String("cut") || kind == QLatin1String("short")) {
+        writeFlag(dir, QStringLiteral("whole.bmp"), Qt::red);
+        QFile whole(dir.filePath(QStringLiteral("whole.bmp")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QCOMPARE(bytes.size(), 822);
+        writeFile(dir, QStringLiteral("lang.bmp"), kind == QLatin1String("cut") ? bytes.left(100) : bytes.chopped(1));
+    } else if (kind == QLatin1String("fifo") || kind == QLatin1String("device")) {
+        QVERIFY(outsidepaths::make(dir.path(), QStringLiteral("lang.bmp"), kind));
     } else if (kind == QLatin1String("png")) {
         QImage picture(16, 16, QImage::Format_RGB32);
         picture.fill(Qt::red);

@@ -125,6 +125,8 @@ private slots:
     void emptyEllipse();
     void copyRect();
     void zeroSizePicture();
+    void memoryFollowsSize_data();
+    void memoryFollowsSize();
 };
 
 void TestPicture::line_data()
@@ -473,6 +475,32 @@ void TestPicture::zeroSizePicture()
         picture.draw(Picture(10, 10, clRed));
         QVERIFY(picture.takeTouched().isEmpty());
     }
+}
+
+// A picture holds memory for its own pixels and no more: after a huge
+// window shrinks, gigabytes would otherwise stay with the program.
+void TestPicture::memoryFollowsSize_data()
+{
+    QTest::addColumn<QSize>("before");
+    QTest::addColumn<QSize>("after");
+    QTest::newRow("large window back to a small one") << QSize(5000, 4000) << QSize(900, 600);
+    QTest::newRow("a little larger") << QSize(900, 600) << QSize(901, 601);
+    QTest::newRow("much larger") << QSize(300, 200) << QSize(3000, 2000);
+    QTest::newRow("the same pixels in another shape") << QSize(600, 900) << QSize(900, 600);
+    QTest::newRow("down to nothing") << QSize(2000, 1000) << QSize(0, 0);
+}
+
+void TestPicture::memoryFollowsSize()
+{
+    QFETCH(QSize, before);
+    QFETCH(QSize, after);
+    Picture picture(before.width(), before.height());
+    QCOMPARE(picture.capacity(), std::size_t(before.width()) * std::size_t(before.height()));
+    picture.resize(after.width(), after.height());
+    QCOMPARE(picture.capacity(), std::size_t(after.width()) * std::size_t(after.height()));
+    picture.fill(clGray);
+    if (!after.isEmpty())
+        QCOMPARE(picture.pixel(after.width() - 1, after.height() - 1), clGray);
 }
 
 QTEST_APPLESS_MAIN(TestPicture)

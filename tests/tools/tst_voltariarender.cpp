@@ -1,6 +1,7 @@
 #include "field/equipotentials.h"
 #include "field/fieldview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +11,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +41,9 @@ private slots:
     void badArguments_data();
     void badArguments();
     void badArgumentsKeepExistingFile();
+    void failedWriteKeepsOldFile();
+    void outputErrors_data();
+    void outputErrors();
     void informationRequests_data();
     void informationRequests();
 
@@ -44,15 +53,19 @@ private:
         QByteArray out;
         QByteArray err;
     };
-    Result render(const QStringList &arguments);
+    // `prepare` may redirect the program's output or limit it before it starts.
+    Result render(const QStringList &arguments, const std::function<void(QProcess &)> &prepare = {});
     QString outPath() const { return m_dir->filePath(u"out.png"_s); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-TestVoltariaRender::Result TestVoltariaRender::render(const QStringList &arguments)
+TestVoltariaRender::Result TestVoltariaRender::render(const QStringList &arguments,
+                                                     const std::function<void(QProcess &)> &prepare)
 {
     QProcess process;
+    if (prepare)
+        prepare(process);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -369,6 +382,67 @@ void TestVoltariaRender::badArgumentsKeepExistingFile()
     QCOMPARE(result.exitCode, 2);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep"));
+}
+
+// A write that fails by design, without root or a full disk: a limit on the
+// size of any file the program writes.
+void TestVoltariaRender::failedWriteKeepsOldFile()
+{
+    QFile old(outPath());
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the old picture");
+    old.close();
+
+    const Result result = render({"--size", "400x300", "--config", "2", "--lines", "--out", outPath()},
+                                 [](QProcess &process) {
+        process.setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{200, 200};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    });
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith("voltaria-render: cannot write \"" + outPath().toUtf8() + "\": File too large"),
+             result.err.constData());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("the old picture"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"out.png"_s});
+}
+
+void TestVoltariaRender::outputErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fullOutput");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("readouts to a full device") << QStringList{"--move", "1,1"} << true
+                                               << QByteArray("cannot write standard output: No space left on device");
+    QTest::newRow("readouts lost: no picture either") << QStringList{"--move", "1,1", "--out", "OUT"} << true
+                                                      << QByteArray("cannot write standard output");
+    QTest::newRow("help to a full device") << QStringList{"--help"} << true
+                                           << QByteArray("cannot write standard output");
+    QTest::newRow("version to a full device") << QStringList{"--version"} << true
+                                              << QByteArray("cannot write standard output");
+    QTest::newRow("picture to a full device") << QStringList{"--size", "20x20", "--out", "/dev/full"} << false
+                                              << QByteArray("cannot write \"/dev/full\": No space left on device");
+}
+
+void TestVoltariaRender::outputErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fullOutput);
+    QFETCH(QByteArray, message);
+    arguments.replaceInStrings(u"OUT"_s, outPath());
+
+    const Result result = render(arguments, [fullOutput](QProcess &process) {
+        if (fullOutput)
+            process.setStandardOutputFile(u"/dev/full"_s);
+    });
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith("voltaria-render: " + message), result.err.constData());
+    QVERIFY(result.err.endsWith('\n') && result.err.count('\n') == 1);
+    QVERIFY(!QFileInfo::exists(outPath()));
 }
 
 void TestVoltariaRender::informationRequests_data()
