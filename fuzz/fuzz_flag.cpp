@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -100,6 +101,17 @@ void noteFormat(const QImage &image)
         feature = 46;
 }
 
+// The file decoded over a picture of the decoded size and format that was
+// filled with `fill` beforehand: Qt's reader writes into such a picture.
+QImage decodedOver(const QString &fileName, const QImage &like, uint fill)
+{
+    QImage image(like.size(), like.format());
+    image.setColorTable(like.colorTable());
+    image.fill(fill);
+    QImageReader(fileName, "BMP").read(&image);
+    return image;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -131,6 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (corner.isNull())
         return 0;
     require(corner.size() == QSize(flagSize, flagSize), "the flag is 16 x 16");
+    // A flag is a whole picture: every pixel comes from the file, none from
+    // what the decoder's memory held before.
+    require(decodedOver(flagName, decoded, 0) == decodedOver(flagName, decoded, ~0u),
+            "every pixel of an accepted flag comes from the file");
     const QPixmap picture = QPixmap::fromImage(corner);
     require(picture.size() == QSize(flagSize, flagSize), "the tool-bar picture is 16 x 16");
     // Touch every pixel, so that a decoder that left the buffer short shows up.
