@@ -102,7 +102,8 @@ CommandLine readCommandLine(const QStringList &arguments)
                                   .arg(value));
             const LanguageFileRead read = loadLanguageFile(file);
             if (read.outcome == LanguageFileOutcome::cannotOpen)
-                return refuse(QStringLiteral("cannot open the language file \"%1\"").arg(value));
+                return refuse(QStringLiteral("cannot open the language file \"%1\": %2")
+                                  .arg(value, QString::fromStdString(read.error)));
             if (read.outcome == LanguageFileOutcome::rejected)
                 return refuse(QStringLiteral("the language file \"%1\" is refused: %2")
                                   .arg(value, QString::fromStdString(read.parsed.reason)));

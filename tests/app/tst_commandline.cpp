@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/programwindows.h"
 #include "tests/support/languagefixture.h"
+#include "tests/support/outsidepaths.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -84,6 +85,7 @@ void CommandLineTest::initTestCase()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), qint64(bytes.size()));
     }
+    QVERIFY(outsidepaths::make(m_folder.path(), QStringLiteral("fifo.lng"), QStringLiteral("fifo")));
 }
 
 // The window holds the asked-for state before its first picture, and the
@@ -174,7 +176,11 @@ void CommandLineTest::refusesBadArguments_data()
                                                << "voltaria: --language takes it, fr, en or a file ending in .lng, "
                                                   "not \"@folder/LESSON.LNG\"";
     QTest::newRow("language file missing") << QStringList{"--language", "@folder/none.lng"}
-                                           << "voltaria: cannot open the language file \"@folder/none.lng\"";
+                                           << "voltaria: cannot open the language file \"@folder/none.lng\": No such "
+                                              "file or directory";
+    QTest::newRow("language file a FIFO, which no one writes")
+        << QStringList{"--language", "@folder/fifo.lng"}
+        << "voltaria: cannot open the language file \"@folder/fifo.lng\": Not a regular file but a FIFO";
     QTest::newRow("language file one line short")
         << QStringList{"--language", "@folder/short.lng"}
         << "voltaria: the language file \"@folder/short.lng\" is refused: the file has 111 lines; a language "
