@@ -10,6 +10,21 @@ namespace {
 // Printed after the options; help2man makes a section of each heading.
 const char helpEnd[] =
     "\n"
+    "Keys:\n"
+    "  Tab                  gives the picture the keyboard focus; a frame shows it\n"
+    "  Arrow keys           move the probe 1 pixel, with Shift 10 pixels: a small\n"
+    "                       cross marks it, and the arrows and readouts are those\n"
+    "                       of the pointer there (it starts at the centre, and a\n"
+    "                       move of the pointer takes over)\n"
+    "  Enter, Space         leave the arrows on the picture, as a click there does\n"
+    "  Menu, Shift+F10      the picture's menu: copy, save\n"
+    "  Ctrl+C               copy the picture to the clipboard\n"
+    "  Ctrl+S               save the picture as a PNG file\n"
+    "  Ctrl+L               lines of force on or off\n"
+    "  Delete               clear the marks\n"
+    "  F1                   the help window\n"
+    "  Ctrl+Q               quit\n"
+    "\n"
     "Exit status:\n"
     "  0 on a normal end, 2 when the arguments are refused (one line on standard\n"
     "  error says why; no window opens).\n";

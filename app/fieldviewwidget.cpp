@@ -2,11 +2,44 @@
 
 #include "field/picture.h"
 
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+
+#include <algorithm>
+
+namespace {
+
+// The cross's arms leave the probe point itself free, where the arrow starts.
+constexpr int crossGap = 3;
+constexpr int crossArm = 5;
+constexpr int crossReach = crossGap + crossArm - 1;
+// Magenta is no colour of the field view, so the cross never hides in it.
+constexpr QColor crossColour(255, 0, 255);
+constexpr int focusFrameWidth = 2;
+constexpr int smallStep = 1;
+constexpr int largeStep = 10;
+
+// Wraps the picture's memory; nothing is copied until someone draws it.
+QImage wrap(const Picture &picture)
+{
+    return QImage(reinterpret_cast<const uchar *>(picture.bits()), picture.width(), picture.height(),
+                  picture.width() * 4, QImage::Format_RGB32);
+}
+
+bool keepsEngagement(Qt::FocusReason reason)
+{
+    // Another window or a menu took the focus for a while; it comes back here.
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason;
+}
+
+} // namespace
 
 FieldViewWidget::FieldViewWidget(const Picture &picture, QWidget *parent)
     : QWidget(parent), m_picture(picture)
@@ -14,6 +47,36 @@ FieldViewWidget::FieldViewWidget(const Picture &picture, QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void FieldViewWidget::setOpenArea(const QRect &area)
+{
+    updateFrame();
+    m_openArea = area;
+    updateFrame();
+    if (m_probePoint && !m_openArea.contains(*m_probePoint))
+        m_probePoint.reset();
+}
+
+QPoint FieldViewWidget::probePoint() const
+{
+    return m_probePoint.value_or(QPoint(width() / 2, height() / 2));
+}
+
+bool FieldViewWidget::crossShown() const
+{
+    return hasFocus() && m_engaged && m_keyboardInUse;
+}
+
+bool FieldViewWidget::focusFrameShown() const
+{
+    return hasFocus() && m_engaged;
+}
+
+QImage FieldViewWidget::shownPicture() const
+{
+    return wrap(m_picture).copy();
 }
 
 void FieldViewWidget::paintEvent(QPaintEvent *event)
@@ -23,23 +86,146 @@ void FieldViewWidget::paintEvent(QPaintEvent *event)
     // scaled up; each of its pixels stays a sharp block, never a blur.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = event->rect();
-    // Wraps the picture's memory; nothing is copied before the painter does.
-    const QImage image(reinterpret_cast<const uchar *>(m_picture.bits()), m_picture.width(),
-                       m_picture.height(), m_picture.width() * 4, QImage::Format_RGB32);
+    const QImage image = wrap(m_picture);
     const QRect inside = area & image.rect();
     if (!inside.isEmpty())
         painter.drawImage(inside.topLeft(), image, inside);
     // The window colour shows wherever the picture does not reach.
     for (const QRect &rest : QRegion(area).subtracted(inside))
         painter.fillRect(rest, Qt::black);
+
+    if (focusFrameShown()) {
+        const QRect open = m_openArea.isEmpty() ? rect() : m_openArea;
+        const QRegion frame = QRegion(open).subtracted(
+            open.adjusted(focusFrameWidth, focusFrameWidth, -focusFrameWidth, -focusFrameWidth));
+        for (const QRect &side : frame)
+            painter.fillRect(side, palette().color(QPalette::Highlight));
+    }
+    if (crossShown()) {
+        const QPoint at = probePoint();
+        painter.fillRect(at.x() - crossReach, at.y(), crossArm, 1, crossColour);
+        painter.fillRect(at.x() + crossGap, at.y(), crossArm, 1, crossColour);
+        painter.fillRect(at.x(), at.y() - crossReach, 1, crossArm, crossColour);
+        painter.fillRect(at.x(), at.y() + crossGap, 1, crossArm, crossColour);
+    }
 }
 
 void FieldViewWidget::mouseMoveEvent(QMouseEvent *event)
 {
+    // The pointer takes over the probe: the keyboard goes on from here.
+    useKeyboard(false);
+    m_probePoint = event->position().toPoint();
     emit pointerMoved(event->position().toPoint());
 }
 
 void FieldViewWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     emit buttonReleased(event->position().toPoint());
+}
+
+void FieldViewWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int step = event->modifiers() & Qt::ShiftModifier ? largeStep : smallStep;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveProbe(probePoint() + QPoint(-step, 0));
+        return;
+    case Qt::Key_Right:
+        moveProbe(probePoint() + QPoint(step, 0));
+        return;
+    case Qt::Key_Up:
+        moveProbe(probePoint() + QPoint(0, -step));
+        return;
+    case Qt::Key_Down:
+        moveProbe(probePoint() + QPoint(0, step));
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Holding the key down makes one mark, as one click does.
+        if (!event->isAutoRepeat()) {
+            useKeyboard(true);
+            emit buttonReleased(probePoint());
+        }
+        return;
+    case Qt::Key_F10:
+        if (event->modifiers() == Qt::ShiftModifier) {
+            emit menuRequested(mapToGlobal(crossShown() ? probePoint() : rect().center()));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FieldViewWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Only the menu key opens the menu: every mouse button makes a mark on
+    // its release.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        emit menuRequested(mapToGlobal(crossShown() ? probePoint() : rect().center()));
+    event->accept();
+}
+
+void FieldViewWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason) {
+        m_engaged = true;
+    } else if (!keepsEngagement(event->reason())) {
+        m_engaged = true;
+        m_keyboardInUse = true;
+    }
+    updateFrame();
+    update(crossRect());
+}
+
+void FieldViewWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (!keepsEngagement(event->reason())) {
+        m_engaged = false;
+        m_keyboardInUse = false;
+    }
+    updateFrame();
+    update(crossRect());
+}
+
+void FieldViewWidget::moveProbe(QPoint to)
+{
+    const QRect open = m_openArea.isEmpty() ? rect() : m_openArea;
+    to.setX(std::clamp(to.x(), open.left(), open.right()));
+    to.setY(std::clamp(to.y(), open.top(), open.bottom()));
+    update(crossRect());
+    m_probePoint = to;
+    useKeyboard(true);
+    update(crossRect());
+    emit pointerMoved(to);
+}
+
+void FieldViewWidget::useKeyboard(bool inUse)
+{
+    const bool wasEngaged = m_engaged;
+    m_engaged = m_engaged || inUse;
+    if (m_keyboardInUse == inUse && wasEngaged == m_engaged)
+        return;
+    m_keyboardInUse = inUse;
+    update(crossRect());
+    if (wasEngaged != m_engaged)
+        updateFrame();
+}
+
+QRect FieldViewWidget::crossRect() const
+{
+    const QPoint at = probePoint();
+    return QRect(at.x() - crossReach, at.y() - crossReach, 2 * crossReach + 1, 2 * crossReach + 1);
+}
+
+void FieldViewWidget::updateFrame()
+{
+    const QRect open = m_openArea.isEmpty() ? rect() : m_openArea;
+    update(QRegion(open).subtracted(
+        open.adjusted(focusFrameWidth, focusFrameWidth, -focusFrameWidth, -focusFrameWidth)));
 }

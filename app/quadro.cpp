@@ -117,6 +117,7 @@ Tfmain::Tfmain(const StartOptions &start, QWidget *parent, const QString &progra
         chosen = dialog.selectedFiles().constFirst();
         return chosen;
     };
+    choosePictureFile = [this](const QString &suggested) { return askPictureFile(suggested); };
 
     setAttribute(Qt::WA_DeleteOnClose, false);
     placeInCentre();
@@ -132,9 +133,12 @@ Tfmain::Tfmain(const StartOptions &start, QWidget *parent, const QString &progra
             [this](QPoint at) { FormMouseMove(at.x(), at.y()); });
     connect(drawingArea, &FieldViewWidget::buttonReleased, this,
             [this](QPoint at) { FormMouseUp(at.x(), at.y()); });
+    connect(drawingArea, &FieldViewWidget::menuRequested, this,
+            [this](QPoint at) { showPictureMenu(at); });
 
     createToolBars();
     createStatusStrip();
+    createShortcuts();
     FormCreate(start);
 }
 
@@ -172,6 +176,8 @@ void Tfmain::createToolBars()
     for (int configuration = 0; configuration < configurationCount; ++configuration)
         cariche->addItem(QString());
     ToolBar4->addWidget(cariche);
+    // No language text names the lists themselves; their items speak the language.
+    cariche->setAccessibleName(tr("Arrangement of charges"));
     addGap(ToolBar4);
     componenti = makeButton(componentsPicture(), ToolBar4);
     componenti->setCheckable(true);
@@ -190,6 +196,7 @@ void Tfmain::createToolBars()
     for (int language = 0; language < loadedLanguageColumn; ++language)
         tipolingua->addItem(QString());
     ToolBar1->addWidget(tipolingua);
+    tipolingua->setAccessibleName(tr("Language"));
     bandera = makeButton(QIcon(), ToolBar1);
     bandera->setCursor(Qt::ForbiddenCursor);
     addGap(ToolBar1, false);
@@ -276,6 +283,8 @@ void Tfmain::layOutBars()
     sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
     barrasotto->raise();
     sotto->raise();
+    const int barHeight = barrasotto->height();
+    drawingArea->setOpenArea(QRect(0, barHeight, width(), height() - barHeight - sotto->height()));
 }
 
 void Tfmain::showEvent(QShowEvent *event)

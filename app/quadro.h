@@ -6,12 +6,14 @@
 #include "lang/languages.h"
 #include "ui/qttranslations.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
 class FieldViewWidget;
+class QAction;
 class QComboBox;
 class QDialog;
 class QFrame;
@@ -47,6 +49,8 @@ public:
     std::function<int(QDialog &)> runModal;
     // The open dialog for language files: the chosen path, or empty when cancelled.
     std::function<QString()> chooseLanguageFile;
+    // The save dialog for the picture, offered a file name: the chosen path, or empty.
+    std::function<QString(const QString &suggested)> choosePictureFile;
 
     // The bar along the top; its two bands can be dragged within it.
     QMainWindow *barrasotto = nullptr;
@@ -93,6 +97,9 @@ public:
     QProgressBar *progressivo = nullptr;
     // Shows the field view's picture and reports the pointer over it.
     FieldViewWidget *drawingArea = nullptr;
+    // Copy and save of the picture, on the field view's keyboard menu.
+    QAction *copyPictureAction = nullptr;
+    QAction *savePictureAction = nullptr;
 
     // Lays out the status strip and picks the language at start.
     void FormCreate(const StartOptions &start = {});
@@ -104,6 +111,10 @@ public:
     void FormMouseUp(int x, int y);
     void lineeClick();
     void equipotenzialiClick();
+
+    // The picture shown, to the clipboard or a file.
+    void copyPicture();
+    void savePicture();
 
     // Languages: the start-up choice, a picked or loaded language, and the
     // texts of the current one put on every control.
@@ -128,6 +139,14 @@ private:
     void placeInCentre();
     void createToolBars();
     void createStatusStrip();
+    void createShortcuts();
+    // Shortcuts wait while a redraw runs, as the controls it disables do.
+    void enableShortcuts(bool enabled);
+    void showPictureMenu(QPoint globalPosition);
+    QString askPictureFile(const QString &suggested);
+    // Assistive technology reads the field view by its configuration and its readouts.
+    void nameFieldView();
+    void describeReadouts();
     void layOutBars();
     void showPanels();
     void repaintArea(const PixelRect &changed);
@@ -140,4 +159,7 @@ private:
     QtTranslations m_qtTranslations;
     bool m_drawn = false;
     QString m_programFolder;
+    QList<QAction *> m_shortcuts;
+    // Where the last picture was saved; the next save dialog opens there.
+    QString m_pictureFolder;
 };

@@ -13,6 +13,7 @@
 void Tfmain::FormActivate()
 {
     m_drawn = true;
+    enableShortcuts(false);
     pulisce->setEnabled(false);
     componenti->setEnabled(false);
     linee->setEnabled(false);
@@ -41,6 +42,8 @@ void Tfmain::FormActivate()
     linee->setEnabled(true);
     equipotenziali->setEnabled(true);
     cariche->setEnabled(true);
+    enableShortcuts(true);
+    nameFieldView();
 }
 
 void Tfmain::FormMouseMove(int x, int y)
@@ -48,6 +51,7 @@ void Tfmain::FormMouseMove(int x, int y)
     const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y);
     showPanels();
     repaintArea(changed);
+    describeReadouts();
 }
 
 void Tfmain::FormMouseUp(int x, int y)
@@ -79,6 +83,26 @@ void Tfmain::showPanels()
         palette.setColor(QPalette::WindowText, qColour(panels.panel5Font));
         Panel5->setPalette(palette);
     }
+}
+
+void Tfmain::nameFieldView()
+{
+    drawingArea->setAccessibleName(cariche->currentText());
+}
+
+void Tfmain::describeReadouts()
+{
+    // The readouts in the order the strip shows them, left to right.
+    QStringList readouts;
+    for (const QLabel *panel : {Panel2, Panel4, Panel5, Panel3, Panel1}) {
+        if (!panel->isHidden() && !panel->text().isEmpty())
+            readouts.append(panel->text());
+    }
+    const QString description = readouts.join(QStringLiteral(", "));
+    if (description == drawingArea->accessibleDescription())
+        return;
+    // Sends the description-changed event that makes a screen reader speak.
+    drawingArea->setAccessibleDescription(description);
 }
 
 void Tfmain::lineeClick()

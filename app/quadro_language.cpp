@@ -157,13 +157,18 @@ void Tfmain::ApplyLanguage()
                                                                      : flagImageIndex));
     setWindowTitle(literalCaption(text(UiEntry::titlePlain)));
 
-    componenti->setToolTip(plainToolTip(text(UiEntry::hintComponents)));
-    pulisce->setToolTip(plainToolTip(text(UiEntry::hintClearScreen)));
-    linee->setToolTip(plainToolTip(text(UiEntry::hintLines)));
-    equipotenziali->setToolTip(plainToolTip(uiText(extraText(ExtraText::hintEquipotentials, language))));
-    aiuto->setToolTip(plainToolTip(text(UiEntry::hintHelp)));
-    info->setToolTip(plainToolTip(text(UiEntry::hintAbout)));
-    limba->setToolTip(plainToolTip(text(UiEntry::hintLoadLanguage)));
+    // A button without a caption is known to assistive technology by its hint.
+    const auto setHint = [](QToolButton *button, const QString &hint) {
+        button->setToolTip(plainToolTip(hint));
+        button->setAccessibleName(hint);
+    };
+    setHint(componenti, text(UiEntry::hintComponents));
+    setHint(pulisce, text(UiEntry::hintClearScreen));
+    setHint(linee, text(UiEntry::hintLines));
+    setHint(equipotenziali, uiText(extraText(ExtraText::hintEquipotentials, language)));
+    setHint(aiuto, text(UiEntry::hintHelp));
+    setHint(info, text(UiEntry::hintAbout));
+    setHint(limba, text(UiEntry::hintLoadLanguage));
 
     // Renaming keeps the selected configuration: the probe and the marks must
     // go on computing the arrangement that the picture shows.
@@ -176,4 +181,6 @@ void Tfmain::ApplyLanguage()
     if (languages.languageAdded)
         tipolingua->setItemText(loadedLanguageColumn, text(UiEntry::nameLoadedLanguage));
     tipolingua->setCurrentIndex(language);
+    bandera->setAccessibleName(tipolingua->currentText().trimmed());
+    nameFieldView();
 }

@@ -211,7 +211,9 @@ void CommandLineTest::printsHelpAndVersion_data()
 
     QTest::newRow("help") << "--help"
                           << QStringList{"Usage: ", "--config <N>", "--lines", "--components",
-                                         "--language <it|fr|en|FILE.lng>", "--version", "Exit status:"};
+                                         "--language <it|fr|en|FILE.lng>", "--version", "Keys:", "Arrow keys",
+                                         "Enter, Space", "Shift+F10", "Ctrl+C", "Ctrl+S", "Ctrl+L", "Delete",
+                                         "F1", "Ctrl+Q", "Exit status:"};
     QTest::newRow("version") << "--version" << QStringList{"voltaria " VOLTARIA_VERSION "\n"};
 }
 

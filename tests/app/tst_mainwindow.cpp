@@ -1,6 +1,7 @@
 #include "app/fieldviewwidget.h"
 #include "app/programwindows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -44,6 +45,9 @@ private slots:
     void pointerShowsReadouts();
     void releaseLeavesMarkUntilCleared();
     void closingSecondaryWindowRedraws();
+    void probeIsDescribed_data();
+    void probeIsDescribed();
+    void controlsHaveAccessibleNames();
 };
 
 void MainWindowTest::startsInEnglishWithFirstConfiguration()
@@ -344,6 +348,77 @@ void MainWindowTest::closingSecondaryWindowRedraws()
     QCOMPARE(shown, 2);
     // The about box gives the main window its caption with the leading blank.
     QCOMPARE(fmain.windowTitle(), QStringLiteral(" Voltaria"));
+}
+
+// A screen reader reads the readouts in the strip's order after each probe,
+// by mouse or by key.
+void MainWindowTest::probeIsDescribed_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<QPoint>("fromCentre");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("positive charge, pointer") << 0 << false << QPoint(30, 40) << "E = 40.0, V = 200.0, r = 1.6";
+    QTest::newRow("positive charge, keys") << 0 << true << QPoint(30, 40) << "E = 40.0, V = 200.0, r = 1.6";
+    QTest::newRow("dipole centre: both charges' E between") << 2 << false << QPoint(0, 0)
+                                                            << "E = 136.1, E = 68.0, E = 68.0, V = 0.0";
+    QTest::newRow("quadrupole centre") << 4 << true << QPoint(0, 0) << "E = 0.0, V = 0.0";
+    QTest::newRow("wire, 100 below") << 5 << false << QPoint(0, 100) << "E = 66.4, r = 100";
+}
+
+void MainWindowTest::probeIsDescribed()
+{
+    QFETCH(int, configuration);
+    QFETCH(bool, byKeys);
+    QFETCH(QPoint, fromCentre);
+    QFETCH(QString, description);
+
+    Tfmain fmain;
+    fmain.resize(900, 640);
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    fmain.cariche->setCurrentIndex(configuration);
+    fmain.FormActivate();
+    const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
+    // Start away from the point, so that getting there changes the readouts.
+    QTest::mouseMove(fmain.drawingArea, centre + fromCentre + QPoint(-100, 40));
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(fmain.drawingArea);
+    const QString before = view->text(QAccessible::Description);
+    QVERIFY(!before.isEmpty());
+    QVERIFY(before != description);
+
+    if (byKeys) {
+        fmain.drawingArea->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 10; ++step)
+            QTest::keyClick(fmain.drawingArea, Qt::Key_Right, Qt::ShiftModifier);
+        for (int step = 0; step < 4; ++step)
+            QTest::keyClick(fmain.drawingArea, Qt::Key_Up, Qt::ShiftModifier);
+    } else {
+        QTest::mouseMove(fmain.drawingArea, centre + fromCentre);
+    }
+    QCOMPARE(view->text(QAccessible::Description), description);
+    QCOMPARE(view->text(QAccessible::Name), fmain.cariche->currentText());
+}
+
+void MainWindowTest::controlsHaveAccessibleNames()
+{
+    Tfmain fmain;
+    fmain.cariche->setCurrentIndex(Dipole);
+    fmain.FormActivate();
+    QCOMPARE(fmain.drawingArea->accessibleName(), QStringLiteral("dipole"));
+    QCOMPARE(fmain.linee->accessibleName(), QStringLiteral("lines of force"));
+    QCOMPARE(fmain.bandera->accessibleName(), QStringLiteral("English"));
+
+    fmain.tipolingua->setCurrentIndex(0);
+    fmain.tipolinguaChange();
+    QCOMPARE(fmain.drawingArea->accessibleName(), QStringLiteral("dipolo"));
+    QCOMPARE(fmain.bandera->accessibleName(), QStringLiteral("Italiano"));
+    for (QToolButton *button : {fmain.componenti, fmain.pulisce, fmain.linee, fmain.aiuto, fmain.info, fmain.limba})
+        QCOMPARE(button->accessibleName(), button->toolTip());
+    QCOMPARE(fmain.pulisce->accessibleName(), QStringLiteral("pulisce lo schermo"));
+    for (QComboBox *list : {fmain.cariche, fmain.tipolingua})
+        QVERIFY(!QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name).isEmpty());
 }
 
 QTEST_MAIN(MainWindowTest)

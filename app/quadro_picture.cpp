@@ -1,0 +1,74 @@
+#include "app/quadro.h"
+
+#include "app/fieldviewwidget.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+// A configuration's text as a file name: a loaded language may put anything in it.
+QString pictureFileName(const QString &configurationText)
+{
+    QString name = configurationText.trimmed();
+    for (QChar &c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+            c = u'_';
+    }
+    return (name.isEmpty() ? QStringLiteral("voltaria") : name) + QStringLiteral(".png");
+}
+
+} // namespace
+
+QString Tfmain::askPictureFile(const QString &suggested)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("PNG pictures (*.png)"));
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (!m_pictureFolder.isEmpty())
+        dialog.setDirectory(m_pictureFolder);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    m_pictureFolder = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst();
+}
+
+void Tfmain::copyPicture()
+{
+    QGuiApplication::clipboard()->setImage(drawingArea->shownPicture());
+}
+
+void Tfmain::savePicture()
+{
+    // The picture of the moment the user asked, whatever the dialog covers.
+    const QImage picture = drawingArea->shownPicture();
+    const QString path = choosePictureFile(pictureFileName(cariche->currentText()));
+    if (path.isEmpty())
+        return;
+    QImageWriter writer(path, "png");
+    if (writer.write(picture))
+        return;
+    QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
+                      tr("Cannot write the picture to \"%1\": %2")
+                          .arg(QDir::toNativeSeparators(path), writer.errorString()),
+                      QMessageBox::Ok, this);
+    error.setTextFormat(Qt::PlainText);
+    runModal(error);
+}
+
+void Tfmain::showPictureMenu(QPoint globalPosition)
+{
+    QMenu menu(this);
+    menu.addAction(copyPictureAction);
+    menu.addAction(savePictureAction);
+    menu.exec(globalPosition);
+}
