@@ -1,8 +1,8 @@
 #include "field/chargevector.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // The probe evaluates these for up to 701 charges on every mouse move, and
 // extended-precision trigonometry is several times slower than double. Double
@@ -18,12 +18,18 @@ constexpr double errorBound = 0x1p-44;
 const double cosTurn = double(std::cos(arrowheadTurn));
 const double sinTurn = double(std::sin(arrowheadTurn));
 
+std::uint32_t floatBits(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Stores `approx` when every value within `bound` of it rounds to the same float.
 bool settle(double approx, double bound, float &stored)
 {
     // Compared bit for bit, so that an interval around zero never passes.
-    if (std::bit_cast<std::uint32_t>(float(approx - bound))
-        != std::bit_cast<std::uint32_t>(float(approx + bound)))
+    if (floatBits(float(approx - bound)) != floatBits(float(approx + bound)))
         return false;
     stored = float(approx);
     return true;

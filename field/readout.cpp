@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 namespace {
 
@@ -21,9 +22,17 @@ std::string readoutText(std::string_view prefix, long double value)
 {
     // Room for the largest finite long double written out in full.
     std::array<char, 5000> digits;
+#ifdef __cpp_lib_to_chars
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value,
                                       std::chars_format::fixed, 1);
     return captionOf(prefix, digits.data(), result.ptr);
+#else
+    // A C++ library without floating-point to_chars (that of the browser
+    // build): printf writes the same exact digits there, where the locale is
+    // always "C".
+    const int length = std::snprintf(digits.data(), digits.size(), "%.1Lf", value);
+    return captionOf(prefix, digits.data(), digits.data() + std::min<int>(length, int(digits.size()) - 1));
+#endif
 }
 
 std::string readoutText(std::string_view prefix, std::int64_t value)

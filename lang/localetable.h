@@ -14,3 +14,8 @@ int languageForLocale(int lcid);
 // "it_CH.UTF-8"; a name without a territory takes its likely one. Unset,
 // "C", "POSIX" and names that have no identifier give 1033.
 int localeIdForPosixLocale(std::string_view posixLocale);
+
+// The same for a browser's language tag such as "it-CH" or "de": a tag
+// without a territory takes its likely one, and the tags of locales that the
+// table does not name give 1033. Needs no locale library.
+int localeIdForLanguageTag(std::string_view tag);

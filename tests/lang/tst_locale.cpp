@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <unicode/uloc.h>
+
 class TestLocale : public QObject
 {
     Q_OBJECT
@@ -14,6 +16,9 @@ private slots:
     void languageOfIdentifier();
     void systemLocaleFromEnvironment_data();
     void systemLocaleFromEnvironment();
+    void languageTag_data();
+    void languageTag();
+    void languageTagAgreesWithPosixLocale();
 };
 
 void TestLocale::identifierOfPosixLocale_data()
@@ -110,6 +115,44 @@ void TestLocale::systemLocaleFromEnvironment()
     set("LC_MESSAGES", lcMessages);
     set("LANG", lang);
     QCOMPARE(systemLocaleId(), lcid);
+}
+
+void TestLocale::languageTag_data()
+{
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<int>("lcid");
+
+    QTest::newRow("it-CH") << QByteArray("it-CH") << 0x0810;
+    QTest::newRow("lower-case territory") << QByteArray("fr-ca") << 0x0C0C;
+    QTest::newRow("underscore") << QByteArray("de_AT") << 0x0C07;
+    QTest::newRow("bare pt is Brazilian") << QByteArray("pt") << 0x0416;
+    QTest::newRow("bare es is Spain's") << QByteArray("es") << 0x0C0A;
+    QTest::newRow("es-419, not in the table") << QByteArray("es-419") << 1033;
+    QTest::newRow("fr-MC, not in the table") << QByteArray("fr-MC") << 1033;
+    QTest::newRow("with a script") << QByteArray("de-Latn-DE") << 1033;
+    QTest::newRow("empty") << QByteArray() << 1033;
+    QTest::newRow("unknown language") << QByteArray("xx") << 1033;
+}
+
+void TestLocale::languageTag()
+{
+    QFETCH(QByteArray, tag);
+    QFETCH(int, lcid);
+    QCOMPARE(localeIdForLanguageTag(tag.toStdString()), lcid);
+}
+
+// A browser's tag must choose the language that the same locale chooses on
+// the desktop, for every locale the locale library knows.
+void TestLocale::languageTagAgreesWithPosixLocale()
+{
+    for (int i = 0; i < uloc_countAvailable(); ++i) {
+        const char *name = uloc_getAvailable(i);
+        char tag[ULOC_FULLNAME_CAPACITY] = {};
+        UErrorCode status = U_ZERO_ERROR;
+        uloc_toLanguageTag(name, tag, sizeof tag, true, &status);
+        QVERIFY(U_SUCCESS(status));
+        QCOMPARE(languageForLocale(localeIdForLanguageTag(tag)), languageForLocale(localeIdForPosixLocale(name)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLocale)
