@@ -1,0 +1,161 @@
+// The entry points the page's script calls, and the page's functions the
+// handlers call back. The page holds no state of the field view or the
+// languages; every call here runs a handler and leaves what to show.
+
+#include "lang/filenames.h"
+#include "lang/languagefile.h"
+#include "web/canvaspixels.h"
+#include "web/mainpage.h"
+#include "web/pagestate.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+MainPage page;
+CanvasPixels canvas;
+std::string reply;
+
+const char *answer(std::string text)
+{
+    reply = std::move(text);
+    return reply.c_str();
+}
+
+void show(const PixelRect &changed)
+{
+    canvas.update(page.fieldView.window, changed);
+}
+
+// The start-up language files and their flags come embedded under their
+// start-up index and take their names in the current folder, where the
+// start-up sequence looks for them.
+void nameShippedLanguages()
+{
+    for (int index = 3; index <= 5; ++index) {
+        const std::string name(startUpLanguageFile(index));
+        const std::string embedded = "/shipped/" + std::to_string(index);
+        std::rename((embedded + ".lng").c_str(), name.c_str());
+        std::rename((embedded + ".bmp").c_str(), flagFileName(name).c_str());
+    }
+}
+
+} // namespace
+
+EM_JS(int, pageAppendFlagPicture, (const char *fileName), {
+    return Module.page.appendFlagPicture(UTF8ToString(fileName));
+});
+EM_JS(void, pageControlsChanged, (), { Module.page.controlsChanged(); });
+EM_JS(void, pageShowProgress, (int position), { Module.page.showProgress(position); });
+EM_JS(void, pageHideProgress, (), { Module.page.hideProgress(); });
+
+extern "C" {
+
+// Before the start: the page reads the shipped flags once they have their names.
+EMSCRIPTEN_KEEPALIVE void voltariaUnpack()
+{
+    nameShippedLanguages();
+}
+
+EMSCRIPTEN_KEEPALIVE void voltariaStart(const char *languageTag)
+{
+    page.appendFlagPicture = [](const std::string &fileName) { return pageAppendFlagPicture(fileName.c_str()); };
+    page.controlsChanged = [] { pageControlsChanged(); };
+    page.startUp(languageTag);
+}
+
+// Returns to the browser after each direction of the lines of force, so that
+// the progress bar moves and the page stays alive during a long redraw.
+EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight)
+{
+    const RedrawProgress progress{
+        [] { pageShowProgress(0); },
+        [](int position) {
+            pageShowProgress(position);
+            emscripten_sleep(0);
+        },
+        [] { pageHideProgress(); },
+    };
+    show(page.FormActivate(clientWidth, clientHeight, progress));
+}
+
+EMSCRIPTEN_KEEPALIVE void voltariaMove(int x, int y)
+{
+    show(page.FormMouseMove(x, y));
+}
+
+EMSCRIPTEN_KEEPALIVE void voltariaRelease(int x, int y)
+{
+    show(page.FormMouseUp(x, y));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t *voltariaPixels()
+{
+    return canvas.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *voltariaChanged()
+{
+    const PixelRect &area = canvas.changed();
+    return answer("{\"width\": " + std::to_string(canvas.width()) + ", \"height\": " + std::to_string(canvas.height())
+                  + ", \"left\": " + std::to_string(area.left) + ", \"top\": " + std::to_string(area.top)
+                  + ", \"right\": " + std::to_string(area.right) + ", \"bottom\": " + std::to_string(area.bottom)
+                  + "}");
+}
+
+EMSCRIPTEN_KEEPALIVE void voltariaSetConfiguration(int configuration)
+{
+    page.configuration = configuration;
+}
+
+EMSCRIPTEN_KEEPALIVE void voltariaSetLines(int down)
+{
+    page.linesDown = down != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void voltariaSetComponents(int down)
+{
+    page.componentsDown = down != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void voltariaSelectLanguage(int item)
+{
+    page.tipolinguaChange(item);
+}
+
+// 0 nothing read, 1 cannot be opened, 2 rejected, 3 accepted.
+EMSCRIPTEN_KEEPALIVE int voltariaLoadLanguage(const char *chosenPath)
+{
+    return int(page.limbaClick(chosenPath));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *voltariaState(int stripHeight)
+{
+    return answer(pageStateJson(page, stripHeight));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *voltariaPanels()
+{
+    return answer(panelsJson(page));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *voltariaAbout()
+{
+    page.infoClick();
+    return answer(aboutJson(page));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *voltariaNotice()
+{
+    return answer(noticeJson(page));
+}
+
+EMSCRIPTEN_KEEPALIVE const char *voltariaHelpPage()
+{
+    return answer(page.helpPageName());
+}
+
+} // extern "C"

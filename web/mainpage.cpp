@@ -1,0 +1,126 @@
+#include "web/mainpage.h"
+
+#include "lang/filenames.h"
+#include "lang/languagefile.h"
+#include "lang/localetable.h"
+
+#include <cstdint>
+
+namespace {
+
+// The built-in flags in the image list; language i shows picture 7 + i.
+constexpr int italianFlagPicture = 7;
+
+} // namespace
+
+void MainPage::startUp(std::string_view languageTag)
+{
+    languages.languageLines.clear();
+    languages.languageAdded = false;
+    languages.languageFileValid = true;
+    languages.languageIndex = std::uint8_t(languageForLocale(localeIdForLanguageTag(languageTag)));
+    if (languages.languageIndex >= loadedLanguageColumn) {
+        languages.languageFile = std::string(startUpLanguageFile(languages.languageIndex));
+        switch (ReadLanguageFile(languages)) {
+        case LanguageFileOutcome::cannotOpen:
+            languages.languageIndex = 2;
+            break;
+        case LanguageFileOutcome::rejected:
+            languages.languageFileValid = false;
+            languages.languageIndex = 2;
+            break;
+        case LanguageFileOutcome::accepted:
+            languageItems = loadedLanguageColumn + 1;
+            languages.languageIndex = loadedLanguageColumn;
+            break;
+        }
+        if (languages.languageFileValid)
+            LoadLanguageFlag();
+    }
+    configuration = PositiveCharge;
+    ApplyLanguage(languages.languageIndex);
+    // The about box the desktop program creates at start sets the caption last.
+    infoClick();
+    fieldView.background.brush = clBlack;
+    fieldView.window.pen = clWhite;
+    fieldView.window.brush = clWhite;
+}
+
+PixelRect MainPage::FormActivate(int clientWidth, int clientHeight, const RedrawProgress &progress)
+{
+    fieldControlsEnabled = false;
+    componentsEnabled = false;
+    if (controlsChanged)
+        controlsChanged();
+    const PixelRect changed = fieldView.redraw(configuration, linesDown, clientWidth, clientHeight, progress);
+    fieldControlsEnabled = true;
+    componentsEnabled = configuration >= Dipole;
+    return changed;
+}
+
+PixelRect MainPage::FormMouseMove(int x, int y)
+{
+    return fieldView.probe(configuration, componentsDown, x, y);
+}
+
+PixelRect MainPage::FormMouseUp(int x, int y)
+{
+    return fieldView.click(configuration, componentsDown, x, y);
+}
+
+void MainPage::tipolinguaChange(int item)
+{
+    if (item >= 0 && item < languageItems)
+        ApplyLanguage(item);
+}
+
+MainPage::LoadOutcome MainPage::limbaClick(std::string_view chosenPath)
+{
+    languages.languageFile = cutToCharacters(chosenPath, chosenPathCharacters);
+    languages.languageFileValid = true;
+    LoadOutcome outcome = LoadOutcome::notRead;
+    // Compared byte for byte: ".LNG" is not a language file.
+    if (fileExtension(languages.languageFile) == ".lng") {
+        switch (ReadLanguageFile(languages)) {
+        case LanguageFileOutcome::cannotOpen:
+            return LoadOutcome::cannotOpen;
+        case LanguageFileOutcome::rejected:
+            languages.languageFileValid = false;
+            outcome = LoadOutcome::rejected;
+            break;
+        case LanguageFileOutcome::accepted:
+            languageItems = loadedLanguageColumn + 1;
+            outcome = LoadOutcome::accepted;
+            break;
+        }
+    }
+    if (languages.languageFileValid)
+        LoadLanguageFlag();
+    // Before any file was accepted there is no loaded language to show: the
+    // current one stays, with its own flag.
+    ApplyLanguage(languageItems > loadedLanguageColumn ? loadedLanguageColumn : languages.languageIndex);
+    return outcome;
+}
+
+void MainPage::infoClick()
+{
+    caption = languages.text(UiEntry::titleSpaced);
+}
+
+std::string MainPage::helpPageName() const
+{
+    return languages.text(UiEntry::titlePlain) + ".htm";
+}
+
+void MainPage::ApplyLanguage(int item)
+{
+    languages.languageIndex = std::uint8_t(item);
+    flagPicture = item < loadedLanguageColumn ? italianFlagPicture + item : flagImageIndex;
+    caption = languages.text(UiEntry::titlePlain);
+}
+
+void MainPage::LoadLanguageFlag()
+{
+    flagImageIndex = appendFlagPicture ? appendFlagPicture(flagFileName(languages.languageFile)) : -1;
+    flagPicture = flagImageIndex;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "field/fieldview.h"
+#include "lang/languages.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The main window as the browser page shows it: the state of its controls
+// and the handlers the page's events run, over the same core as the desktop
+// program. The page draws what this holds; it computes nothing itself.
+class MainPage
+{
+public:
+    Languages languages;
+    FieldView fieldView;
+
+    // The configuration list's selected item, and the two toggles.
+    int configuration = PositiveCharge;
+    bool componentsDown = false;
+    bool linesDown = false;
+    // The field-view controls are disabled while the picture is redrawn;
+    // componenti also wherever the arrangement has a single charge.
+    bool fieldControlsEnabled = true;
+    bool componentsEnabled = false;
+    // Items in the language list: the three built-in ones, then the loaded one.
+    int languageItems = 3;
+    // The picture the flag button shows: an index of the page's image list,
+    // -1 for none.
+    int flagPicture = -1;
+    // The loaded language's flag in the page's image list, -1 when it has none.
+    int flagImageIndex = -1;
+    std::string caption;
+
+    // Adds the flag picture in the file of this name (read by the page from
+    // the page's files) to the image list: its index, or -1 when the file is
+    // missing or no 16 x 16 bitmap.
+    std::function<int(const std::string &fileName)> appendFlagPicture;
+    // The state of the controls changed while a handler runs.
+    std::function<void()> controlsChanged;
+
+    // The language start-up: the language of the browser's tag, with the
+    // start-up language file for Spanish, Portuguese and German.
+    void startUp(std::string_view languageTag);
+
+    // The window's activation, the configuration list, the clear button and
+    // the lines toggle all redraw the picture. Returns the changed area.
+    PixelRect FormActivate(int clientWidth, int clientHeight, const RedrawProgress &progress);
+    PixelRect FormMouseMove(int x, int y);
+    PixelRect FormMouseUp(int x, int y);
+
+    void tipolinguaChange(int item);
+
+    enum class LoadOutcome { notRead, cannotOpen, rejected, accepted };
+    // The load-language button once the user has chosen a file (UTF-8
+    // path): reads it when its extension is ".lng", then makes the loaded
+    // language current. The caller shows the notice for a rejected file,
+    // and for one that cannot be opened an error naming it.
+    LoadOutcome limbaClick(std::string_view chosenPath);
+
+    // The about box is being opened: its set-up gives the main window the
+    // title with a leading blank.
+    void infoClick();
+
+    // The help page of the current language: the title followed by ".htm".
+    std::string helpPageName() const;
+
+private:
+    void ApplyLanguage(int item);
+    void LoadLanguageFlag();
+};

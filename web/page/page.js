@@ -1,0 +1,385 @@
+// The page of Voltaria: it forwards the user's events to the program
+// compiled from the desktop program's core and shows what the handlers leave.
+// No field, text or language rule is computed here.
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('field');
+  const context = canvas.getContext('2d', { alpha: false });
+  // The window's font, as the desktop program draws its bars.
+  const windowFont = 'italic bold 11px "MS Sans Serif"';
+  const pictureCount = 12;
+  const outcome = { notRead: 0, cannotOpen: 1, rejected: 2, accepted: 3 };
+
+  let core = null;
+  // The image list: the program's twelve pictures, then each loaded flag.
+  const pictures = Array.from({ length: pictureCount }, (_, i) => `pictures/${i}.png`);
+  // Flags read from the files the user picked, by their file name in the
+  // program's file system, waiting for the language file that names them.
+  let pickedFlags = new Map();
+  let stripHeight = 0;
+  let redrawing = null;
+  let redrawAgain = false;
+  // Events that arrive during a redraw run after it, as a desktop program's
+  // queued messages do; of the pointer's moves only the last one counts.
+  let waiting = [];
+  let lastMove = null;
+
+  const text = (pointer) => core.UTF8ToString(pointer);
+  const json = (pointer) => JSON.parse(text(pointer));
+
+  function clientSize() {
+    return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+  }
+
+  // Copies what the last handler changed from the program's picture.
+  function paint() {
+    const area = json(core._voltariaChanged());
+    if (canvas.width !== area.width || canvas.height !== area.height) {
+      canvas.width = area.width;
+      canvas.height = area.height;
+      canvas.style.width = `${area.width}px`;
+      canvas.style.height = `${area.height}px`;
+    }
+    if (area.right <= area.left || area.bottom <= area.top)
+      return;
+    const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, core._voltariaPixels(), area.width * area.height * 4);
+    context.putImageData(new ImageData(bytes, area.width, area.height), 0, 0, area.left, area.top,
+      area.right - area.left, area.bottom - area.top);
+  }
+
+  function place(element, [left, top, width, height]) {
+    Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+  }
+
+  function setItems(list, items) {
+    while (list.options.length > items.length)
+      list.remove(list.options.length - 1);
+    items.forEach((item, i) => {
+      if (i >= list.options.length)
+        list.add(new Option());
+      list.options[i].textContent = item;
+    });
+  }
+
+  function showPicture(image, index) {
+    image.hidden = index < 0 || index >= pictures.length;
+    if (!image.hidden)
+      image.src = pictures[index];
+  }
+
+  function showPanels(readouts) {
+    readouts.panels.forEach((panel, i) => {
+      const element = $(`Panel${i + 1}`);
+      element.textContent = panel.caption;
+      element.style.visibility = panel.visible ? 'visible' : 'hidden';
+    });
+    $('Panel5').style.color = readouts.panel5Colour;
+  }
+
+  // Shows the state of every control as the program holds it.
+  function refresh() {
+    const state = json(core._voltariaState(stripHeight));
+    document.title = state.caption;
+    for (const [id, hint] of Object.entries(state.hints))
+      $(id).title = hint;
+    setItems($('cariche'), state.configurations);
+    $('cariche').selectedIndex = state.configuration;
+    setItems($('tipolingua'), state.languages);
+    $('tipolingua').selectedIndex = state.language;
+    showPicture($('bandera').firstElementChild, state.flagPicture);
+    $('cariche').disabled = !state.fieldControlsEnabled;
+    $('pulisce').disabled = !state.fieldControlsEnabled;
+    $('linee').disabled = !state.fieldControlsEnabled;
+    $('componenti').disabled = !state.componentsEnabled;
+    $('componenti').firstElementChild.src =
+      state.componentsEnabled ? 'pictures/componenti.png' : 'pictures/componenti-disabled.png';
+    $('componenti').classList.toggle('down', state.componentsDown);
+    $('linee').classList.toggle('down', state.linesDown);
+    showPanels(state.readouts);
+    const strip = state.strip;
+    $('sotto').style.height = `${strip.height}px`;
+    for (const id of ['Panel1', 'Panel2', 'Panel3', 'Panel4', 'Panel5', 'Bevel1', 'Bevel2', 'Bevel3', 'Bevel4', 'Bevel5'])
+      place($(id), strip[id]);
+  }
+
+  // The window's activation: the whole picture again, for the page's size.
+  function redraw() {
+    if (redrawing) {
+      redrawAgain = true;
+      return redrawing;
+    }
+    redrawing = (async () => {
+      do {
+        redrawAgain = false;
+        const [width, height] = clientSize();
+        await core.ccall('voltariaRedraw', null, ['number', 'number'], [width, height], { async: true });
+        paint();
+        refresh();
+      } while (redrawAgain);
+      redrawing = null;
+      const queued = waiting;
+      waiting = [];
+      queued.forEach((run) => run());
+      if (lastMove) {
+        const [x, y] = lastMove;
+        lastMove = null;
+        move(x, y);
+      }
+      document.body.dataset.ready = 'true';
+    })();
+    return redrawing;
+  }
+
+  // Runs `handler` now, or after the redraw when one is under way.
+  function whenIdle(handler) {
+    return (...args) => {
+      if (redrawing)
+        waiting.push(() => handler(...args));
+      else
+        handler(...args);
+    };
+  }
+
+  function move(x, y) {
+    if (redrawing) {
+      lastMove = [x, y];
+      return;
+    }
+    core._voltariaMove(x, y);
+    paint();
+    showPanels(json(core._voltariaPanels()));
+  }
+
+  const release = whenIdle((x, y) => {
+    core._voltariaRelease(x, y);
+    paint();
+  });
+
+  function pointer(event) {
+    return [Math.floor(event.clientX), Math.floor(event.clientY)];
+  }
+
+  // A modal window of the program; when it closes, the main window is
+  // active again and its picture is redrawn.
+  function showModal(dialog) {
+    return new Promise((resolve) => {
+      dialog.addEventListener('close', () => { resolve(); redraw(); }, { once: true });
+      dialog.showModal();
+    });
+  }
+
+  function openHelp() {
+    const page = text(core._voltariaHelpPage());
+    $('aggiudu-caption').textContent = page.replace(/\.htm$/, '');
+    $('help').src = encodeURIComponent(page);
+    showModal($('aggiudu'));
+  }
+
+  function openAbout() {
+    const about = json(core._voltariaAbout());
+    $('Memo1').value = about.memo.join('\n');
+    $('Memo1').scrollTop = 0;
+    for (const id of ['ProductName', 'Version', 'Label4', 'Label5', 'Label6', 'Label7', 'Label8'])
+      $(id).textContent = about[id];
+    $('Label1').dataset.href = about.mail;
+    $('Label5').dataset.href = about.homePage;
+    $('Label7').dataset.href = about.webSite;
+    refresh();
+    showModal($('info-box'));
+    // Centred in their panels once their texts have their widths.
+    const centre = (element, width, less = 0) => {
+      element.style.left = `${Math.trunc((width - element.offsetWidth - less) / 2)}px`;
+    };
+    centre($('ProductName'), $('info-Panel1').offsetWidth);
+    centre($('Version'), $('info-Panel1').offsetWidth);
+    centre($('Label4'), $('info-Panel1').offsetWidth, 10);
+    $('Label5').style.left = `${$('info-Panel2').offsetWidth - $('Label5').offsetWidth - 10}px`;
+    centre($('Label7'), $('info-Panel3').offsetWidth);
+    centre($('Label8'), $('info-Panel3').offsetWidth);
+  }
+
+  function followLink(event) {
+    $('info-box').close();
+    window.open(event.currentTarget.dataset.href, '_blank', 'noopener');
+  }
+
+  function showNotice() {
+    const notice = json(core._voltariaNotice());
+    $('versione-caption').textContent = notice.caption;
+    $('versione-Label1').textContent = notice.Label1;
+    $('versione-Label2').textContent = notice.Label2;
+    const box = $('versione');
+    const shown = showModal(box);
+    for (const id of ['versione-Label1', 'versione-Label2']) {
+      const label = $(id);
+      label.style.left = `${Math.trunc((box.offsetWidth - label.offsetWidth) / 2)}px`;
+    }
+    return shown;
+  }
+
+  function showOpenError(name) {
+    $('error-text').textContent = `Cannot open file "${name}".`;
+    return showModal($('error-box'));
+  }
+
+  // A flag picture: its top left 16 x 16 pixels, or null when the file is
+  // no picture the browser can read or a smaller one.
+  async function flagPicture(bytes) {
+    try {
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/bmp' }));
+      if (bitmap.width < 16 || bitmap.height < 16)
+        return null;
+      const square = document.createElement('canvas');
+      square.width = 16;
+      square.height = 16;
+      square.getContext('2d').drawImage(bitmap, 0, 0, 16, 16, 0, 0, 16, 16);
+      return square.toDataURL('image/png');
+    } catch (error) {
+      return null;
+    }
+  }
+
+  let choice = 0;
+  // The load-language button, once the user has picked files: a language
+  // file and, beside it, its flag. They go into a folder of their own in the
+  // program's file system, where the program reads them as from disk.
+  async function loadLanguage(files) {
+    const folder = `/chosen/${++choice}`;
+    core.FS.mkdirTree(folder);
+    const isFlag = (name) => name.endsWith('.bmp');
+    const chosen = files.find((file) => !isFlag(file.name)) || files[0];
+    pickedFlags = new Map();
+    for (const file of files) {
+      let bytes;
+      try {
+        bytes = new Uint8Array(await file.arrayBuffer());
+      } catch (error) {
+        if (file === chosen)
+          return showOpenError(file.name);
+        continue;
+      }
+      core.FS.writeFile(`${folder}/${file.name}`, bytes);
+      if (isFlag(file.name))
+        pickedFlags.set(`${folder}/${file.name}`, await flagPicture(bytes));
+    }
+    const result = core.ccall('voltariaLoadLanguage', 'number', ['string'], [`${folder}/${chosen.name}`]);
+    if (result === outcome.cannotOpen)
+      return showOpenError(chosen.name);
+    refresh();
+    if (result === outcome.rejected)
+      return showNotice();
+  }
+
+  // The shipped flags lie inside the program, for the start-up language.
+  async function readShippedFlags() {
+    core._voltariaUnpack();
+    for (const name of core.FS.readdir('/').filter((entry) => entry.endsWith('.bmp')))
+      pickedFlags.set(name, await flagPicture(core.FS.readFile(`/${name}`)));
+  }
+
+  function toggle(button, setter) {
+    const down = !button.classList.contains('down');
+    button.classList.toggle('down', down);
+    core[setter](down ? 1 : 0);
+  }
+
+  // The page's address may set the controls, as the desktop program's
+  // command line does for voltaria-render: ?config=2&lines=1&components=1.
+  function presetFromAddress() {
+    const options = new URLSearchParams(location.search);
+    const configuration = Number(options.get('config'));
+    if (Number.isInteger(configuration) && configuration >= 0 && configuration <= 5)
+      core._voltariaSetConfiguration(configuration);
+    if (options.get('lines') === '1')
+      core._voltariaSetLines(1);
+    if (options.get('components') === '1')
+      core._voltariaSetComponents(1);
+  }
+
+  function measureStrip() {
+    const probe = document.createElement('canvas').getContext('2d');
+    probe.font = windowFont;
+    const metrics = probe.measureText('A');
+    // Twice the height of a line of the window's text.
+    stripHeight = 2 * Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+  }
+
+  function wire() {
+    canvas.addEventListener('mousemove', (event) => move(...pointer(event)));
+    canvas.addEventListener('mouseup', (event) => release(...pointer(event)));
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+    $('cariche').addEventListener('change', whenIdle(() => {
+      core._voltariaSetConfiguration($('cariche').selectedIndex);
+      redraw();
+    }));
+    $('pulisce').addEventListener('click', whenIdle(redraw));
+    $('linee').addEventListener('click', whenIdle(() => {
+      toggle($('linee'), '_voltariaSetLines');
+      redraw();
+    }));
+    $('componenti').addEventListener('click', whenIdle(() => toggle($('componenti'), '_voltariaSetComponents')));
+    $('tipolingua').addEventListener('change', whenIdle(() => {
+      core._voltariaSelectLanguage($('tipolingua').selectedIndex);
+      refresh();
+    }));
+    $('limba').addEventListener('click', whenIdle(() => {
+      $('OpenDialog1').value = '';
+      $('OpenDialog1').click();
+    }));
+    $('OpenDialog1').addEventListener('change', whenIdle(() => {
+      const files = Array.from($('OpenDialog1').files);
+      if (files.length)
+        loadLanguage(files);
+    }));
+    $('aiuto').addEventListener('click', whenIdle(openHelp));
+    $('info').addEventListener('click', whenIdle(openAbout));
+    $('aggiudu-close').addEventListener('click', () => $('aggiudu').close());
+    $('info-BitBtn1').addEventListener('click', () => $('info-box').close());
+    for (const id of ['Label1', 'Label5', 'Label7'])
+      $(id).addEventListener('click', followLink);
+    $('versione-BitBtn1').addEventListener('click', () => $('versione').close());
+    // Only its OK button closes the notice.
+    $('versione').addEventListener('cancel', (event) => event.preventDefault());
+    $('error-ok').addEventListener('click', () => $('error-box').close());
+    window.addEventListener('resize', () => {
+      const [width, height] = clientSize();
+      if (width !== canvas.width || height !== canvas.height)
+        redraw();
+    });
+  }
+
+  async function start() {
+    core = await createVoltaria({
+      page: {
+        appendFlagPicture(name) {
+          const picture = pickedFlags.get(name);
+          if (!picture)
+            return -1;
+          pictures.push(picture);
+          return pictures.length - 1;
+        },
+        controlsChanged: refresh,
+        showProgress(position) {
+          $('progressivo').value = position;
+          $('progressivo').hidden = false;
+        },
+        hideProgress() {
+          $('progressivo').hidden = true;
+        },
+      },
+    });
+    const font = new FontFace('MS Sans Serif', core.FS.readFile('/fonts/window.ttf'));
+    document.fonts.add(await font.load());
+    measureStrip();
+    await readShippedFlags();
+    core.ccall('voltariaStart', null, ['string'], [navigator.language || '']);
+    presetFromAddress();
+    refresh();
+    wire();
+    redraw();
+  }
+
+  start();
+})();

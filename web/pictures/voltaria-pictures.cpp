@@ -1,0 +1,62 @@
+// voltaria-pictures: writes the pictures of the desktop program's tool bars
+// and secondary windows as PNG files into a folder, so that the browser page
+// shows exactly the same ones.
+
+#include "app/imagelist.h"
+#include "lang/languages.h"
+#include "windows/aboutpictures.h"
+#include "windows/avviso.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QStyle>
+
+#include <cstdio>
+
+namespace {
+
+constexpr QSize toolPictureSize(16, 16);
+
+bool save(const QPixmap &picture, const QDir &folder, const QString &name)
+{
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    if (picture.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "voltaria-pictures: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: voltaria-pictures FOLDER\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "voltaria-pictures: cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool saved = true;
+    const ImageList images;
+    for (int index = 0; index < images.count(); ++index)
+        saved &= save(images.picture(index), folder, QString::number(index));
+    saved &= save(componentsPicture().pixmap(toolPictureSize), folder, QStringLiteral("componenti"));
+    saved &= save(componentsPicture().pixmap(toolPictureSize, QIcon::Disabled), folder,
+                  QStringLiteral("componenti-disabled"));
+    saved &= save(chargeIcon(), folder, QStringLiteral("charge32"));
+    // The about box's button is disabled, so it shows its greyed picture.
+    saved &= save(chargeGlyph().pixmap(toolPictureSize, QIcon::Disabled), folder, QStringLiteral("charge16"));
+    const Languages languages;
+    const Tversione notice(languages, nullptr);
+    saved &= save(notice.Image1->pixmap(), folder, QStringLiteral("information"));
+    saved &= save(application.style()->standardIcon(QStyle::SP_DialogOkButton).pixmap(toolPictureSize), folder,
+                  QStringLiteral("ok"));
+    return saved ? 0 : 1;
+}
