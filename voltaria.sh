@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Voltaria's commands:
 #   ./voltaria.sh run      install what is missing, build in Release and start the program
+#   ./voltaria.sh web      install what is missing and build the browser page in build-web/
 #   ./voltaria.sh test     install what is missing, build and run every test
 #   ./voltaria.sh package  install what is missing and make build/voltaria_<version>_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What the program needs, and what the tests need besides (the sanitizer and
-# fuzz builds use clang). The window's face is MS Sans Serif from fonts-wine,
-# and Aerial from fonts-arkpandora on high-density screens; Qt's own dialogs
-# speak the program's language through qt6-translations-l10n.
+# What the program needs, what the browser page needs besides, and what the
+# tests need (the sanitizer and fuzz builds use clang, the page's tests a
+# headless Chromium driven by Selenium). The window's face is MS Sans Serif
+# from fonts-wine, and Aerial from fonts-arkpandora on high-density screens;
+# Qt's own dialogs speak the program's language through qt6-translations-l10n.
 program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev fonts-wine fonts-arkpandora
     qt6-translations-l10n libbenchmark-dev)
-test_packages=(clang libclang-rt-14-dev)
+web_packages=(emscripten nodejs)
+test_packages=(clang libclang-rt-14-dev chromium chromium-driver python3-selenium)
 # What the Debian package is made with (manual pages, icons, dependencies)
 # and checked with.
 package_packages=(dpkg-dev help2man librsvg2-bin appstream desktop-file-utils lintian)
@@ -59,6 +62,18 @@ build_fuzzers() {
     cmake --build build-fuzz -j "$(nproc)"
 }
 
+# The page: the core compiled to WebAssembly by Debian's emscripten, with the
+# desktop program's pictures; its tests compare it with voltaria-render.
+# Emscripten's tools find their JavaScript modules through NODE_PATH.
+build_web() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build -j "$(nproc)" --target voltaria-pictures voltaria-render
+    build/bin/voltaria-pictures build/web-pictures
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DVOLTARIA_PICTURES_DIR="$PWD/build/web-pictures" -DVOLTARIA_RENDER="$PWD/build/bin/voltaria-render" >/dev/null
+    NODE_PATH=/usr/share/nodejs cmake --build build-web -j "$(nproc)"
+}
+
 # Runs one build tree's tests; a failure is remembered, and the next tree still runs.
 failed=0
 run_tests() {
@@ -74,14 +89,21 @@ run)
     cmake --build build -j "$(nproc)" --target voltaria
     exec build/bin/voltaria
     ;;
+web)
+    install_missing "${program_packages[@]}" "${web_packages[@]}"
+    build_web
+    echo "The page: build-web/index.html (open it from disk, or serve the folder)"
+    ;;
 test)
-    install_missing "${program_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+    install_missing "${program_packages[@]}" "${web_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     build "${package_options[@]}" -DVOLTARIA_WERROR=ON
     build_sanitized
     build_fuzzers
+    build_web
     run_tests build-fuzz/fuzz
     run_tests build-asan
     run_tests build
+    run_tests build-web
     exit "$failed"
     ;;
 package)
@@ -90,7 +112,7 @@ package)
     (cd build && cpack)
     ;;
 *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|web|test|package" >&2
     exit 2
     ;;
 esac

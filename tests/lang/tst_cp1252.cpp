@@ -15,8 +15,7 @@ private slots:
     void mixedText();
 };
 
-// The code page as the system's conversion library defines it, the five
-// undefined bytes becoming U+FFFD.
+// The code page as the system's conversion library defines it.
 static std::string referenceUtf8(const std::string &bytes)
 {
     std::string out(bytes.size() * 3, '\0');

@@ -7,8 +7,8 @@
   const $ = (id) => document.getElementById(id);
   const canvas = $('field');
   const context = canvas.getContext('2d', { alpha: false });
-  // The window's font, as the desktop program draws its bars.
-  const windowFont = 'italic bold 11px "MS Sans Serif"';
+  // The window's font; the bars' texts are measured in it.
+  const windowFont = getComputedStyle(document.body).font;
   const pictureCount = 12;
   const outcome = { notRead: 0, cannotOpen: 1, rejected: 2, accepted: 3 };
 
@@ -104,6 +104,13 @@
       place($(id), strip[id]);
   }
 
+  // The last time each handler took, with what the page did to show its
+  // result, for the browser's performance tools.
+  function measure(name, started) {
+    performance.clearMeasures(name);
+    performance.measure(name, { start: started });
+  }
+
   // The window's activation: the whole picture again, for the page's size.
   function redraw() {
     if (redrawing) {
@@ -113,10 +120,12 @@
     redrawing = (async () => {
       do {
         redrawAgain = false;
+        const started = performance.now();
         const [width, height] = clientSize();
         await core.ccall('voltariaRedraw', null, ['number', 'number'], [width, height], { async: true });
         paint();
         refresh();
+        measure('redraw', started);
       } while (redrawAgain);
       redrawing = null;
       const queued = waiting;
@@ -147,9 +156,11 @@
       lastMove = [x, y];
       return;
     }
+    const started = performance.now();
     core._voltariaMove(x, y);
     paint();
     showPanels(json(core._voltariaPanels()));
+    measure('probe', started);
   }
 
   const release = whenIdle((x, y) => {
@@ -370,8 +381,6 @@
         },
       },
     });
-    const font = new FontFace('MS Sans Serif', core.FS.readFile('/fonts/window.ttf'));
-    document.fonts.add(await font.load());
     measureStrip();
     await readShippedFlags();
     core.ccall('voltariaStart', null, ['string'], [navigator.language || '']);

@@ -1,0 +1,280 @@
+"""The browser page against the desktop program's core: the same pixels and
+readouts as voltaria-render, languages through the file input, the help pane
+and the about box, and a redraw that leaves the page alive."""
+
+import json
+import os
+import struct
+import subprocess
+import tempfile
+import unittest
+
+from pagedriver import Browser, file_address, served_page
+
+RENDER = os.environ.get('VOLTARIA_RENDER', 'build/bin/voltaria-render')
+
+# (name, width, height, configuration, lines, components, events): events are
+# moves and button releases in the order given, each release where the
+# pointer already is. The points avoid the bars over the picture's edges.
+CASES = [
+    ('positive charge, single-charge readouts', 640, 480, 0, False, False,
+     [('move', 350, 280)]),
+    ('negative charge with its rays and a mark', 800, 600, 1, True, False,
+     [('move', 500, 300), ('click', 500, 300), ('move', 300, 420)]),
+    ('dipole traced, components, marks at the centre', 1024, 768, 2, True, True,
+     [('move', 512, 384), ('click', 512, 384), ('move', 400, 110), ('click', 400, 110),
+      ('move', 700, 500)]),
+    ('two positive charges, odd size, field-free centre', 1023, 701, 3, True, False,
+     [('move', 511, 350), ('click', 511, 350), ('move', 200, 200)]),
+    ('quadrupole traced, a mark beside a charge', 1100, 760, 4, True, True,
+     [('move', 346, 381), ('click', 346, 381), ('move', 600, 200)]),
+    ('charged wire with its lines and element arrows', 1000, 640, 5, True, True,
+     [('move', 500, 420), ('click', 500, 420), ('move', 520, 326)]),
+    ('narrow dipole: no direction starts inside', 400, 300, 2, True, False,
+     [('move', 150, 150)]),
+]
+
+# A traced line may differ in a rare pixel where long double is not the
+# 80-bit format; nothing else may differ.
+TRACED_LINE_TOLERANCE = 1 / 10000
+
+
+def render(width, height, configuration, lines, components, events):
+    """voltaria-render's picture (PNG bytes) and its last readouts."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, 'picture.png')
+        arguments = [RENDER, '--size', f'{width}x{height}', '--config', str(configuration), '--json',
+                     '--out', out]
+        arguments += ['--lines'] * lines + ['--components'] * components
+        for kind, x, y in events:
+            arguments += ['--move' if kind == 'move' else '--click', f'{x},{y}']
+        result = subprocess.run(arguments, capture_output=True, text=True, check=True)
+        moves = result.stdout.strip().splitlines()
+        with open(out, 'rb') as picture:
+            return picture.read(), json.loads(moves[-1]) if moves else None
+
+
+def query(configuration, lines, components):
+    return f'?config={configuration}&lines={int(lines)}&components={int(components)}'
+
+
+def colour_name(css):
+    red, green, blue = (int(part) for part in css[css.index('(') + 1:-1].split(','))
+    return f'#{red:02X}{green:02X}{blue:02X}'
+
+
+def language_file(interface_lines, memo_mark='m', line_count=112):
+    """A language file: memo lines, then the given interface and name lines."""
+    lines = [f'{i:03d}memo line {i}' for i in range(82)] + [f'082 {memo_mark}emo mark line']
+    lines += [f'{83 + i:03d} {text}' for i, text in enumerate(interface_lines)]
+    lines += [f'{len(lines):03d} filler'] * (line_count - len(lines))
+    return ('\r\n'.join(lines[:line_count]) + '\r\n').encode('cp1252')
+
+
+def flag_bitmap(colour):
+    """A 16 x 16 24-bit BMP of one colour."""
+    row = bytes(colour[::-1]) * 16
+    pixels = row * 16
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, 16, 16, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+TEST_LANGUAGE = [
+    'komponentoj', 'forvisxi', 'zomo', 'fortolinioj', 'helpo', 'Pri', 'sxargi alian lingvon',
+    'La programo ne povas sxargi la dosieron:', '', 'Hejmpagxo', 'Itala', 'Franca', 'Angla',
+    'Vizitu:', 'Fiziko', 'priskribo', ' Voltaria', 'VOLTARIA', 'pozitiva sxargo', 'negativa sxargo',
+    'dipolo', '<b>du</b> pozitivaj', 'kvarpolo', 'sxargita drato', 'Voltaria',
+    'Esperanto (it)', 'Esperanto (fr)', 'Esperanto (en)', 'Esperanto',
+]
+
+
+class PageTest(unittest.TestCase):
+    def setUp(self):
+        self.browser = Browser()
+        self.addCleanup(self.browser.close)
+
+    def assertSamePicture(self, png, case_name):
+        result = self.browser.compare_canvas(png)
+        self.assertIn('differing', result, f'{case_name}: canvas is {result["size"]}')
+        self.assertEqual(result['differing'], result['lineOnly'],
+                         f'{case_name}: pixels other than a line differ, first at {result["first"]}')
+        self.assertLessEqual(result['lineOnly'], TRACED_LINE_TOLERANCE * result['lines'],
+                             f'{case_name}: {result["lineOnly"]} of {result["lines"]} line pixels differ')
+
+    def run_case(self, address, case):
+        name, width, height, configuration, lines, components, events = case
+        png, readouts = render(width, height, configuration, lines, components, events)
+        self.browser.open(address, width, height, query=query(configuration, lines, components))
+        for kind, x, y in events:
+            if kind == 'move':
+                self.browser.move(x, y)
+            else:
+                self.browser.click()
+        self.assertSamePicture(png, name)
+        shown, colour = self.browser.panels()
+        self.assertEqual(shown, readouts['panels'], name)
+        if 'panel5Colour' in readouts:
+            self.assertEqual(colour_name(colour), readouts['panel5Colour'], name)
+
+
+class SamePixelsServed(PageTest):
+    def test_table(self):
+        with served_page() as address:
+            for case in CASES:
+                with self.subTest(case[0]):
+                    self.run_case(address, case)
+
+
+class SamePixelsFromDisk(PageTest):
+    def test_table_subset(self):
+        for case in (CASES[0], CASES[2]):
+            with self.subTest(case[0]):
+                self.run_case(file_address(), case)
+
+
+class Languages(PageTest):
+    def choose(self, *files):
+        """Picks files in the load-language dialog, as a user would."""
+        folder = tempfile.mkdtemp(prefix='voltaria-lng-')
+        paths = []
+        for name, content in files:
+            paths.append(os.path.join(folder, name))
+            with open(paths[-1], 'wb') as file:
+                file.write(content)
+        self.browser.driver.find_element('id', 'OpenDialog1').send_keys('\n'.join(paths))
+
+    def texts(self, list_id):
+        return self.browser.script(
+            f"return Array.from(document.getElementById('{list_id}').options, o => o.textContent)")
+
+    def test_loaded_language_with_its_flag(self):
+        self.browser.open(file_address(), 900, 600)
+        self.choose(('esperanto.lng', language_file(TEST_LANGUAGE)), ('esperanto.bmp', flag_bitmap((0, 153, 0))))
+        self.browser.wait_until_idle()
+        self.assertEqual(self.texts('tipolingua'), ['Itala', 'Franca', 'Angla', 'Esperanto'])
+        self.assertEqual(self.browser.script("return document.getElementById('tipolingua').selectedIndex"), 3)
+        # Markup in a language file is text.
+        self.assertEqual(self.texts('cariche')[3], '<b>du</b> pozitivaj')
+        self.assertEqual(self.browser.script("return document.getElementById('linee').title"), 'fortolinioj')
+        flag = self.browser.script("const image = document.querySelector('#bandera img');"
+                                   "return [image.hidden, image.naturalWidth, image.naturalHeight]")
+        self.assertEqual(flag, [False, 16, 16])
+
+        self.browser.script("const list = document.getElementById('tipolingua');"
+                            "list.selectedIndex = 0; list.dispatchEvent(new Event('change'));")
+        self.assertEqual(self.texts('tipolingua'), [' Italiano', ' Francese', ' Inglese', ' Esperanto (it)'])
+        self.assertEqual(self.texts('cariche')[0], 'carica positiva')
+
+    def test_refused_file_shows_the_notice(self):
+        self.browser.open(file_address(), 900, 600)
+        self.choose(('corto.lng', language_file(TEST_LANGUAGE, line_count=111)))
+        notice = self.browser.script(
+            "const box = document.getElementById('versione');"
+            "return [box.open, document.getElementById('versione-caption').textContent,"
+            " document.getElementById('versione-Label1').textContent,"
+            " document.getElementById('versione-Label2').textContent]")
+        self.assertEqual(notice, [True, 'to load an other language', 'The program cannot load the file:', 'corto.lng'])
+        self.browser.press('versione-BitBtn1')
+        self.browser.wait_until_idle()
+        self.assertFalse(self.browser.script("return document.getElementById('versione').open"))
+        self.assertEqual(len(self.texts('tipolingua')), 3)
+        self.assertEqual(self.texts('cariche')[0], 'positive charge')
+
+    def test_capital_extension_is_not_read(self):
+        self.browser.open(file_address(), 900, 600)
+        self.choose(('grande.LNG', language_file(TEST_LANGUAGE)))
+        self.assertFalse(self.browser.script("return document.getElementById('versione').open"))
+        self.assertEqual(len(self.texts('tipolingua')), 3)
+
+
+class StartUpLanguage(unittest.TestCase):
+    CASES = [
+        ('it-IT', ' Inglese', 'carica positiva', False),
+        ('fr-CA', ' Anglais', 'charge positive', False),
+        ('fr-MC', ' English', 'positive charge', False),
+        ('es-MX', None, None, True),
+        ('de', None, None, True),
+    ]
+
+    def test_browser_language(self):
+        for tag, english_name, first_configuration, from_file in self.CASES:
+            with self.subTest(tag):
+                browser = Browser(language=tag)
+                try:
+                    browser.open(file_address(), 800, 600)
+                    state = browser.script(
+                        "const list = document.getElementById('tipolingua');"
+                        "return [list.options.length, list.selectedIndex, list.options[2].textContent,"
+                        " document.getElementById('cariche').options[0].textContent,"
+                        " document.querySelector('#bandera img').hidden]")
+                    if from_file:
+                        self.assertEqual(state[:2], [4, 3])
+                        self.assertFalse(state[4], 'the shipped flag shows')
+                    else:
+                        self.assertEqual(state[2:4], [english_name, first_configuration])
+                        self.assertEqual(state[0], 3)
+                finally:
+                    browser.close()
+
+
+class Windows(PageTest):
+    def test_help_pane_shows_the_help_page(self):
+        with served_page() as address:
+            self.browser.open(address, 900, 600)
+            self.browser.press('aiuto')
+            self.assertTrue(self.browser.script("return document.getElementById('aggiudu').open"))
+            heading = None
+            for _ in range(100):
+                heading = self.browser.script(
+                    "const page = document.getElementById('help').contentDocument;"
+                    "return page && page.querySelector('h1') && page.querySelector('h1').textContent")
+                if heading:
+                    break
+            self.assertEqual(heading, 'Voltaria')
+            self.browser.press('aggiudu-close')
+            self.browser.wait_until_idle()
+
+    def test_about_box_and_the_caption(self):
+        self.browser.open(file_address(), 900, 600)
+        # The title element keeps the caption's leading blank, which a tab strips.
+        caption = "return document.querySelector('title').textContent"
+        self.assertEqual(self.browser.script(caption), ' Voltaria')
+        self.browser.script("const list = document.getElementById('tipolingua');"
+                            "list.selectedIndex = 1; list.dispatchEvent(new Event('change'));")
+        self.assertEqual(self.browser.script(caption), 'Voltaria')
+        self.browser.press('info')
+        about = self.browser.script(
+            "return [document.getElementById('info-box').open, document.getElementById('ProductName').textContent,"
+            " document.getElementById('Memo1').value.split('\\n').length]")
+        self.assertEqual(about, [True, 'VOLTARIA', 83])
+        self.assertEqual(self.browser.script(caption), ' Voltaria')
+        self.browser.press('info-BitBtn1')
+        self.browser.wait_until_idle()
+
+    def test_clicks_are_gone_after_a_dialog(self):
+        with served_page() as address:
+            self.browser.open(address, 800, 600, query='?config=2')
+            self.browser.move(300, 200)
+            self.browser.click()
+            self.browser.press('info')
+            self.browser.press('info-BitBtn1')
+            self.browser.wait_until_idle()
+            png, _ = render(800, 600, 2, False, False, [])
+            self.assertSamePicture(png, 'after the about box')
+
+
+class LongRedraw(PageTest):
+    def test_page_answers_and_shows_progress_while_tracing(self):
+        self.browser.open(file_address(), 1920, 1000, query='?config=4')
+        self.browser.press('linee')
+        seen = self.browser.script(
+            "return [document.getElementById('progressivo').hidden, document.getElementById('cariche').disabled]")
+        self.assertEqual(seen, [False, True])
+        self.browser.wait_until_idle()
+        png, _ = render(1920, 1000, 4, True, False, [])
+        self.assertSamePicture(png, 'quadrupole at 1920 x 1000')
+
+
+if __name__ == '__main__':
+    unittest.main()
