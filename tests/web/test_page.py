@@ -198,7 +198,7 @@ class StartUpLanguage(unittest.TestCase):
     ]
 
     def test_browser_language(self):
-        for tag, english_name, first_configuration, from_file in self.CASES:
+        for tag, third_item, first_configuration, from_file in self.CASES:
             with self.subTest(tag):
                 browser = Browser(language=tag)
                 try:
@@ -212,7 +212,7 @@ class StartUpLanguage(unittest.TestCase):
                         self.assertEqual(state[:2], [4, 3])
                         self.assertFalse(state[4], 'the shipped flag shows')
                     else:
-                        self.assertEqual(state[2:4], [english_name, first_configuration])
+                        self.assertEqual(state[2:4], [third_item, first_configuration])
                         self.assertEqual(state[0], 3)
                 finally:
                     browser.close()

@@ -1,0 +1,48 @@
+"""Times the browser page in headless Chromium: the traced redraws at
+1920 x 1000 and a pointer move over the charged wire with the components
+shown, each including the update of the canvas. Run from the repository
+after ./voltaria.sh web:  /usr/bin/python3 bench/web/bench_page.py"""
+
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
+from pagedriver import Browser, file_address  # noqa: E402
+
+REDRAWS = 5
+MOVES = 200
+LAST = "return performance.getEntriesByName(arguments[0]).map(entry => entry.duration).pop()"
+
+
+def traced_redraws(browser):
+    for configuration, name in ((2, 'dipole'), (3, 'two positive charges'), (4, 'quadrupole')):
+        browser.open(file_address(), 1920, 1000, query=f'?config={configuration}&lines=1')
+        times = []
+        for _ in range(REDRAWS):
+            browser.press('pulisce')
+            browser.wait_until_idle()
+            times.append(browser.script(LAST, 'redraw'))
+        print(f'redraw {name:22} median {statistics.median(times):7.1f} ms  (of {REDRAWS}: '
+              + ', '.join(f'{t:.0f}' for t in times) + ')')
+
+
+def wire_moves(browser):
+    browser.open(file_address(), 1920, 1000, query='?config=5&lines=1&components=1')
+    times = []
+    for i in range(MOVES):
+        browser.move(700 + i % 50 * 7, 300 + i % 3 * 40)
+        times.append(browser.script(LAST, 'probe'))
+    times.sort()
+    print(f'probe move, wire with components: median {statistics.median(times):.2f} ms, '
+          f'90th percentile {times[int(0.9 * len(times))]:.2f} ms (of {MOVES})')
+
+
+if __name__ == '__main__':
+    os.environ.setdefault('VOLTARIA_PAGE_DIR', 'build-web')
+    browser = Browser()
+    try:
+        traced_redraws(browser)
+        wire_moves(browser)
+    finally:
+        browser.close()
