@@ -66,7 +66,7 @@ build_fuzzers() {
 # desktop program's pictures; its tests compare it with voltaria-render.
 # Emscripten's tools find their JavaScript modules through NODE_PATH.
 build_web() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    configure
     cmake --build build -j "$(nproc)" --target voltaria-pictures voltaria-render
     build/bin/voltaria-pictures build/web-pictures
     NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -97,9 +97,9 @@ web)
 test)
     install_missing "${program_packages[@]}" "${web_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
     build "${package_options[@]}" -DVOLTARIA_WERROR=ON
+    build_web
     build_sanitized
     build_fuzzers
-    build_web
     run_tests build-fuzz/fuzz
     run_tests build-asan
     run_tests build
