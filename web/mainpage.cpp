@@ -1,6 +1,8 @@
 #include "web/mainpage.h"
 
+#include "lang/cp1252.h"
 #include "lang/filenames.h"
+#include "lang/helppagename.h"
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
 
@@ -109,7 +111,8 @@ void MainPage::infoClick()
 
 std::string MainPage::helpPageName() const
 {
-    return languages.text(UiEntry::titlePlain) + ".htm";
+    const std::string title = windows1252ToUtf8(languages.text(UiEntry::titlePlain));
+    return isHelpPageName(title) ? title + ".htm" : std::string();
 }
 
 void MainPage::ApplyLanguage(int item)

@@ -63,7 +63,9 @@ public:
     // title with a leading blank.
     void infoClick();
 
-    // The help page of the current language: the title followed by ".htm".
+    // The help page of the current language (UTF-8): the title followed by
+    // ".htm", or empty for a title that would name anything but a file
+    // beside the page.
     std::string helpPageName() const;
 
 private:

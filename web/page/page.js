@@ -184,7 +184,7 @@
   function openHelp() {
     const page = text(core._voltariaHelpPage());
     $('aggiudu-caption').textContent = page.replace(/\.htm$/, '');
-    $('help').src = encodeURIComponent(page);
+    $('help').src = page ? encodeURIComponent(page) : 'about:blank';
     showModal($('aggiudu'));
   }
 
