@@ -267,11 +267,18 @@ class Windows(PageTest):
 class LongRedraw(PageTest):
     def test_page_answers_and_shows_progress_while_tracing(self):
         self.browser.open(file_address(), 1920, 1000, query='?config=4')
+        # What the page showed while it traced: a timer of the page's own
+        # counts how often it ran with the progress bar up and the
+        # configuration list disabled.
+        self.browser.script("""
+            window.duringRedraw = 0;
+            setInterval(() => {
+                if (!document.getElementById('progressivo').hidden && document.getElementById('cariche').disabled)
+                    ++window.duringRedraw;
+            }, 1);""")
         self.browser.press('linee')
-        seen = self.browser.script(
-            "return [document.getElementById('progressivo').hidden, document.getElementById('cariche').disabled]")
-        self.assertEqual(seen, [False, True])
         self.browser.wait_until_idle()
+        self.assertGreater(self.browser.script('return window.duringRedraw'), 0)
         png, _ = render(1920, 1000, 4, True, False, [])
         self.assertSamePicture(png, 'quadrupole at 1920 x 1000')
 
