@@ -4,6 +4,7 @@
 #include "lang/cp1252.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
+#include "tools/jsonstring.h"
 #include "tools/movereport.h"
 #include "web/mainpage.h"
 #include "windows/aboutsettings.h"
