@@ -27,8 +27,8 @@ std::uint32_t little(std::string_view bytes, std::size_t at, int size)
 
 // Walks run-length encoded rows and answers whether they write every pixel
 // of a width x height picture: a stream that ends early, ends a row early or
-// jumps over pixels leaves some unwritten. Runs past the right edge are
-// clipped, as decoders do.
+// jumps over pixels leaves some unwritten. Decoders differ on runs past the
+// right edge (clipped, wrapped, or read on as other codes), so those are refused.
 std::string runLengthShortfall(std::string_view data, std::uint64_t width, std::uint64_t height,
                                bool fourBits)
 {
@@ -44,7 +44,9 @@ std::string runLengthShortfall(std::string_view data, std::uint64_t width, std::
         const auto code = static_cast<unsigned char>(data[at + 1]);
         at += 2;
         if (count > 0) {
-            x = std::min(x + count, width);
+            if (x + count > width)
+                return "a run-length row gives pixels past its last one";
+            x += count;
             continue;
         }
         switch (code) {
@@ -66,12 +68,14 @@ std::string runLengthShortfall(std::string_view data, std::uint64_t width, std::
             at += 2;
             break;
         default: { // `code` pixels given one by one, padded to an even length
+            if (x + code > width)
+                return "a run-length row gives pixels past its last one";
             std::size_t length = fourBits ? (code + 1u) / 2 : code;
             length += length % 2;
             if (data.size() - at < length)
                 return rowsDone();
             at += length;
-            x = std::min(x + code, width);
+            x += code;
             break;
         }
         }

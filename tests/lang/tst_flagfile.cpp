@@ -116,6 +116,11 @@ void TestFlagFile::wholeOrNone_data()
         "jumps over pixels");
     row("run-length: pixels given one by one, cut short",
         bmp(16, 16, 8, 1, std::string("\x00\x10", 2) + std::string(5, '\x03'), 256), "ends after 0 of 16 rows");
+    row("run-length: a repeated run past the right edge",
+        bmp(16, 16, 8, 1, std::string("\xff\x05", 2) + runRows(16) + endOfPicture, 256), "past its last one");
+    row("run-length: pixels given one by one past the right edge",
+        bmp(16, 16, 8, 1, std::string("\x00\x12", 2) + std::string(18, '\x03') + runRows(16) + endOfPicture, 256),
+        "past its last one");
     row("no BMP at all", "not a picture\n", "not a BMP file");
     row("empty", "", "not a BMP file");
     row("a header of no known size", [] {
