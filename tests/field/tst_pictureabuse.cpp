@@ -251,26 +251,41 @@ void PictureAbuseTest::shapesInBoundedTime_data()
 {
     QTest::addColumn<Shape>("shape");
     QTest::addColumn<int>("count");
-    QTest::addColumn<int>("limitMs");
+    // A shape of the same kind whose visible part is the largest the picture
+    // holds: a diagonal, a triangle over all of it, the inscribed ellipse.
+    QTest::addColumn<Primitive>("largest");
 
-    // Lines visit only their visible pixels. A triangle or an ellipse that
-    // covers the picture fills all of it, so these cost up to a picture each.
-    QTest::newRow("lines") << Shape::line << 100000 << 2000;
-    QTest::newRow("triangles") << Shape::triangle << 50000 << 15000;
-    QTest::newRow("ellipses") << Shape::ellipse << 20000 << 15000;
+    const auto shape = [](Shape kind, std::array<std::int64_t, 6> at) {
+        Primitive primitive;
+        primitive.shape = kind;
+        primitive.at = at;
+        return primitive;
+    };
+    QTest::newRow("lines") << Shape::line << 100000 << shape(Shape::line, {0, 0, 639, 479, 0, 0});
+    QTest::newRow("triangles") << Shape::triangle << 50000
+                               << shape(Shape::triangle, {-1, -1, 1400, -1, -1, 1400});
+    QTest::newRow("ellipses") << Shape::ellipse << 20000 << shape(Shape::ellipse, {0, 0, 640, 480, 0, 0});
 }
 
 // Random shapes of one kind on a window-sized picture, with coordinates of
 // every kind in turn: the time is bounded by the picture, not by how far
-// away the corners lie. The limits are generous for a busy machine and a
-// sanitized build; a shape that walked its full length would take hours.
+// away the corners lie. The measure is as many of the largest shapes the
+// picture shows (timed for a tenth of them, just before, on the same machine
+// and build, so that a busy machine or a sanitizer slows both alike); a shape
+// that walked its full length would take hours.
 void PictureAbuseTest::shapesInBoundedTime()
 {
     QFETCH(Shape, shape);
     QFETCH(int, count);
-    QFETCH(int, limitMs);
+    QFETCH(Primitive, largest);
 
     Picture picture(640, 480, clBlack);
+    QElapsedTimer timer;
+    timer.start();
+    for (int n = 0; n < count / 10; ++n)
+        draw(picture, largest, 0);
+    const qint64 measure = 10 * timer.elapsed();
+
     std::mt19937_64 random(3);
     std::array<CoordinateSource, 5> sources{
         CoordinateSource(Coordinates::nearby, 640, 480, 1, int64Max),
@@ -278,17 +293,15 @@ void PictureAbuseTest::shapesInBoundedTime()
         CoordinateSource(Coordinates::int64Range, 640, 480, 3, int64Max),
         CoordinateSource(Coordinates::extremes, 640, 480, 4, int64Max),
         CoordinateSource(Coordinates::roundedFloats, 640, 480, 5, int64Max)};
-
-    QElapsedTimer timer;
-    timer.start();
+    timer.restart();
     for (int n = 0; n < count; ++n) {
         Primitive primitive = randomPrimitive(sources[std::size_t(n) % sources.size()], random);
         primitive.shape = shape;
         draw(picture, primitive, 0);
     }
     const qint64 elapsed = timer.elapsed();
-    qInfo("%d shapes in %lld ms", count, elapsed);
-    QVERIFY2(elapsed < limitMs, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    qInfo("%d shapes in %lld ms; as many of the largest in %lld ms", count, elapsed, measure);
+    QVERIFY2(elapsed < 2 * measure + 1000, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(elapsed).arg(measure)));
 }
 
 QTEST_APPLESS_MAIN(PictureAbuseTest)
