@@ -19,8 +19,8 @@ std::string jsonString(std::string_view utf8)
         } else if (character == '"' || character == '\\') {
             out += '\\';
             out += char(character);
-        } else if (character < 0x20 || character == 0x7F) {
-            char escape[7];
+        } else if (character < 0x20 || (character >= 0x7F && character <= 0x9F)) {
+            char escape[12];
             std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(character));
             out += escape;
         } else {

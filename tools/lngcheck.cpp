@@ -6,18 +6,20 @@
 #include "lang/languagefile.h"
 #include "lang/languages.h"
 #include "tools/jsonstring.h"
+#include "tools/terminaltext.h"
 #include "ui/flagpicture.h"
 
 #include <QImage>
 #include <QString>
 
 #include <array>
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -55,7 +57,7 @@ const char usage[] =
     "\n"
     "Exit status:\n"
     "  0  the file is accepted\n"
-    "  1  the file is rejected\n"
+    "  1  the file is rejected, or the report cannot be written\n"
     "  2  the file cannot be read, or bad arguments\n"
     "\n"
     "Examples:\n"
@@ -107,23 +109,6 @@ std::string jsonArray(const std::vector<std::string> &utf8Texts, std::string_vie
         out += std::string(indent) + "  " + jsonString(utf8Texts[i]);
     }
     out += utf8Texts.empty() ? "]" : "\n" + std::string(indent) + "]";
-    return out;
-}
-
-// Control characters would act on the terminal; show them as \xNN.
-std::string printable(std::string_view utf8)
-{
-    std::string out;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(byte));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
     return out;
 }
 
@@ -199,37 +184,39 @@ void printJson(std::ostream &stream, const Report &report)
 
 void printText(std::ostream &out, const Report &report)
 {
-    out << report.file << ": ";
+    out << terminalText(report.file) << ": ";
     if (!report.parsed.accepted) {
         out << "rejected: " << report.parsed.reason << "\n";
     } else {
         out << "accepted (" << report.parsed.lineCount << " lines)\n\nInterface texts:\n";
         for (std::size_t entry = 0; entry < roleNames.size(); ++entry)
             out << "  " << roleNames[entry] << ": \""
-                      << printable(windows1252ToUtf8(
+                      << terminalText(windows1252ToUtf8(
                              report.stored.uiStrings.get(UiEntry(entry), loadedLanguageColumn)))
                       << "\"\n";
         out << "\nLanguage name:\n";
         const std::vector<std::string> names = languageNames(report.stored);
         for (int column = 0; column < languageColumns; ++column)
-            out << "  " << nameColumns[std::size_t(column)] << ": \"" << printable(names[std::size_t(column)]) << "\"\n";
+            out << "  " << nameColumns[std::size_t(column)] << ": \"" << terminalText(names[std::size_t(column)]) << "\"\n";
         out << "\nAbout box memo:\n";
         for (std::size_t row = 0; row < report.memo.size(); ++row)
-            out << "  " << (row < 10 ? " " : "") << row << " " << printable(report.memo[row]) << "\n";
+            out << "  " << (row < 10 ? " " : "") << row << " " << terminalText(report.memo[row]) << "\n";
     }
     const std::string noFlag = report.flagFileExists ? " is no flag the program shows)" : " not found)";
-    out << "\nFlag: " << (report.flag ? *report.flag : "none (" + report.flagLookedFor + noFlag)
-              << "\n";
+    out << "\nFlag: " << terminalText(report.flag ? *report.flag : "none (" + report.flagLookedFor + noFlag)
+        << "\n";
     if (!report.warnings.empty()) {
         out << "\nWarnings:\n";
         for (const std::string &warning : report.warnings)
-            out << "  " << printable(warning) << "\n";
+            out << "  " << terminalText(warning) << "\n";
     }
 }
 
 } // namespace
 
-int runVoltariaLng(int argc, const char *const argv[], std::ostream &out, std::ostream &errors)
+namespace {
+
+int check(int argc, const char *const argv[], std::ostream &out, std::ostream &errors)
 {
     bool json = false;
     std::optional<std::string> file;
@@ -257,7 +244,7 @@ int runVoltariaLng(int argc, const char *const argv[], std::ostream &out, std::o
 
     LanguageFileRead read = loadLanguageFile(*file);
     if (read.outcome == LanguageFileOutcome::cannotOpen) {
-        errors << "voltaria-lng: cannot open " << *file << "\n";
+        errors << "voltaria-lng: cannot open " << terminalText(*file) << ": " << read.error << "\n";
         return 2;
     }
 
@@ -290,4 +277,21 @@ int runVoltariaLng(int argc, const char *const argv[], std::ostream &out, std::o
     else
         printText(out, report);
     return report.parsed.accepted ? 0 : 1;
+}
+
+} // namespace
+
+int runVoltariaLng(int argc, const char *const argv[], std::ostream &out, std::ostream &errors)
+{
+    const int status = check(argc, argv, out, errors);
+    // The report is buffered: a full disk or a closed pipe shows only now,
+    // and a report that was lost must not pass for one that was read.
+    errno = 0;
+    if (!out.flush()) {
+        const int reason = errno;
+        errors << "voltaria-lng: cannot write the report"
+               << (reason != 0 ? ": " + std::generic_category().message(reason) : std::string()) << "\n";
+        return 1;
+    }
+    return status;
 }

@@ -26,6 +26,8 @@ void TestJsonString::escapes_data()
     QTest::newRow("quote and backslash") << QByteArray("a\"b\\c") << QByteArray(R"("a\"b\\c")");
     QTest::newRow("control characters and DEL")
         << QByteArray("\t\n\x01\x1f\x7f", 5) << QByteArray(R"("\u0009\u000A\u0001\u001F\u007F")");
+    QTest::newRow("C1 controls, and the characters either side")
+        << QByteArray("\x7E\xC2\x80\xC2\x9B\xC2\x9F\xC2\xA0") << QByteArray("\"~\\u0080\\u009B\\u009F\xC2\xA0\"");
     QTest::newRow("NUL") << QByteArray("a\0b", 3) << QByteArray(R"("a\u0000b")");
     QTest::newRow("two-, three- and four-byte characters kept")
         << QByteArray("\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80") << QByteArray("\"\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80\"");

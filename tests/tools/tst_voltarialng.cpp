@@ -1,6 +1,7 @@
 #include "tests/support/languagefixture.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -9,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +35,8 @@ QByteArray languageFile(const QMap<int, QByteArray> &change = {}, int lineCount 
 struct Run {
     int exitCode = -1;
     QByteArray output;
+    QByteArray errors;
+    qint64 elapsedMs = 0;
 };
 
 QByteArray bmp(QSize size)
@@ -44,13 +49,21 @@ QByteArray bmp(QSize size)
     return buffer.data();
 }
 
-Run runChecker(const QStringList &arguments)
+// `outputFile`, when given, takes the report in place of a pipe.
+Run runChecker(const QStringList &arguments, const QString &outputFile = {})
 {
     QProcess process;
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    QElapsedTimer timer;
+    timer.start();
     process.start(QStringLiteral(VOLTARIA_LNG_PATH), arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
         return {};
-    return {process.exitCode(), process.readAllStandardOutput()};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError(), timer.elapsed()};
 }
 
 } // namespace
@@ -64,6 +77,12 @@ private slots:
     void initTestCase();
     void exitStatus_data();
     void exitStatus();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void lostReport_data();
+    void lostReport();
+    void namesShownSafely_data();
+    void namesShownSafely();
     void jsonOfAnAcceptedFile();
     void jsonOfARejectedFile();
     void warnings_data();
@@ -105,8 +124,6 @@ void TestVoltariaLng::exitStatus_data()
     QTest::newRow("accepted, JSON") << QStringList{QStringLiteral("--json"), good} << 0;
     QTest::newRow("rejected") << QStringList{bad} << 1;
     QTest::newRow("rejected, JSON") << QStringList{bad, QStringLiteral("--json")} << 1;
-    QTest::newRow("missing file") << QStringList{m_dir.filePath(QStringLiteral("none.lng"))} << 2;
-    QTest::newRow("a folder") << QStringList{m_dir.path()} << 2;
     QTest::newRow("no file") << QStringList{} << 2;
     QTest::newRow("only --json") << QStringList{QStringLiteral("--json")} << 2;
     QTest::newRow("two files") << QStringList{good, bad} << 2;
@@ -118,6 +135,101 @@ void TestVoltariaLng::exitStatus()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QCOMPARE(runChecker(arguments).exitCode, status);
+}
+
+void TestVoltariaLng::unreadableFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.lng"));
+    if (mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        qFatal("cannot make a FIFO");
+    const QString loop = m_dir.filePath(QStringLiteral("loop.lng"));
+    const QString dangling = m_dir.filePath(QStringLiteral("dangling.lng"));
+    if (!QFile::link(loop, loop) || !QFile::link(m_dir.filePath(QStringLiteral("gone.lng")), dangling))
+        qFatal("cannot make the links");
+
+    QTest::newRow("missing file") << m_dir.filePath(QStringLiteral("none.lng")) << "No such file or directory";
+    QTest::newRow("a folder") << m_dir.path() << "Is a directory";
+    // Nobody writes to it: a reader that waited for data would hang here.
+    QTest::newRow("FIFO") << fifo << "Not a regular file but a FIFO";
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << "Not a regular file but a device";
+    QTest::newRow("dangling link") << dangling << "No such file or directory";
+    QTest::newRow("link to itself") << loop << "Too many levels of symbolic links";
+    QTest::newRow("name too long") << m_dir.filePath(QString(300, QLatin1Char('x')) + ".lng")
+                                   << "File name too long";
+}
+
+// Anything but a regular file is refused at once, and the message says why.
+void TestVoltariaLng::unreadableFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+
+    const Run run = runChecker({file});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.elapsedMs < 10000, qPrintable(QString::number(run.elapsedMs)));
+    QVERIFY(run.output.isEmpty());
+    QVERIFY2(run.errors.startsWith("voltaria-lng: cannot open "), run.errors.constData());
+    QVERIFY2(run.errors.trimmed().endsWith(": " + reason.toUtf8()), run.errors.constData());
+}
+
+void TestVoltariaLng::lostReport_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString good = write(QStringLiteral("full.lng"), languageFile());
+    QTest::newRow("text report") << QStringList{good};
+    QTest::newRow("JSON report") << QStringList{QStringLiteral("--json"), good};
+    QTest::newRow("usage") << QStringList{QStringLiteral("--help")};
+}
+
+// A report written to a full disk is a failure, never a silent success.
+void TestVoltariaLng::lostReport()
+{
+    QFETCH(QStringList, arguments);
+
+    const Run run = runChecker(arguments, QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, QByteArray("voltaria-lng: cannot write the report: No space left on device\n"));
+}
+
+void TestVoltariaLng::namesShownSafely_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("title-setting escape sequence") << QStringLiteral("esc\x1b]0;TITLE\a.lng")
+                                                   << QByteArray("esc\\x1B]0;TITLE\\x07.lng");
+    QTest::newRow("newline") << QStringLiteral("two\nlines.lng") << QByteArray("two\\x0Alines.lng");
+    QTest::newRow("C1 control") << QStringLiteral("csi\u009B2J.lng") << QByteArray("csi\\u009B2J.lng");
+}
+
+// File names reach the terminal with nothing in them it would act on, in the
+// report and in the flag line, accepted or not, and in the error message.
+void TestVoltariaLng::namesShownSafely()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, shown);
+
+    const QString accepted = write(name, languageFile());
+    write(QString(name).replace(QStringLiteral(".lng"), QStringLiteral(".bmp")), bmp(QSize(16, 16)));
+    const Run run = runChecker({accepted});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.contains(shown + ": accepted"), run.output.constData());
+    QVERIFY2(run.output.contains("Flag: " + m_dir.path().toUtf8() + "/"
+                                 + shown.replace(".lng", ".bmp") + "\n"),
+             run.output.constData());
+
+    const Run missing = runChecker({m_dir.filePath(QStringLiteral("missing ") + name)});
+    QCOMPARE(missing.exitCode, 2);
+    for (const QByteArray &reply : {run.output, missing.errors}) {
+        QVERIFY(!reply.contains('\x1b'));
+        QVERIFY(!reply.contains('\a'));
+        QVERIFY(!reply.contains("\xC2\x9B"));
+    }
+    QCOMPARE(missing.errors.count('\n'), 1);
 }
 
 void TestVoltariaLng::jsonOfAnAcceptedFile()
@@ -296,10 +408,13 @@ void TestVoltariaLng::whatTheProgramDoesNotTake()
 
 void TestVoltariaLng::plainReport()
 {
-    const Run run = runChecker({write(QStringLiteral("plain.lng"), languageFile({{87, "87  a\x1b[31m"}}))});
+    // 0x81 is a C1 control once read as Windows-1252, which leaves it undefined.
+    const Run run = runChecker(
+        {write(QStringLiteral("plain.lng"), languageFile({{87, "87  a\x1b[31m"}, {88, "88  b\x81" "c"}}))});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.output.contains("accepted (112 lines)"));
     QVERIFY(run.output.contains("  hintHelp: \"a\\x1B[31m\""));
+    QVERIFY2(run.output.contains("  hintAbout: \"b\\u0081c\""), run.output.constData());
     QVERIFY(!run.output.contains('\x1b'));
 }
 
