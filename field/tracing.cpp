@@ -4,6 +4,7 @@
 #include "field/numbers.h"
 #include "field/picture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -97,9 +98,10 @@ bool sameFloat(double a, double b)
 // 2^-64 of it in extended precision, so the two sums differ by less than
 // 2^-52 times the sum of the partial sums' magnitudes. When both ends of
 // that interval round to the same float, with the same sign of zero, so
-// does the extended sum; otherwise it is computed.
+// does the extended sum, and the point is moved; otherwise it is left alone
+// and the answer is false.
 template <int Charges>
-inline void movePoint(TracedPoint &point, const TraceSlots &slots)
+inline bool moveProven(TracedPoint &point, const float fieldX[], const float fieldY[])
 {
     double x = point.x;
     double y = point.y;
@@ -110,14 +112,14 @@ inline void movePoint(TracedPoint &point, const TraceSlots &slots)
     double partialsXm = 0;
     double partialsYm = 0;
     for (int k = 0; k < Charges; ++k) {
-        x += slots.fieldX[k];
-        y += slots.fieldY[k];
-        xm -= slots.fieldX[k];
+        x += fieldX[k];
+        y += fieldY[k];
+        xm -= fieldX[k];
         partialsX += std::fabs(x);
         partialsY += std::fabs(y);
         partialsXm += std::fabs(xm);
         if (Charges == 4) {
-            ym -= slots.fieldY[k];
+            ym -= fieldY[k];
             partialsYm += std::fabs(ym);
         }
     }
@@ -126,11 +128,18 @@ inline void movePoint(TracedPoint &point, const TraceSlots &slots)
     const double boundY = partialsY * scale;
     const double boundXm = partialsXm * scale;
     const double boundYm = partialsYm * scale;
-    if (sameFloat(x - boundX, x + boundX) && sameFloat(y - boundY, y + boundY)
-        && sameFloat(xm - boundXm, xm + boundXm) && sameFloat(ym - boundYm, ym + boundYm)) {
-        point = {float(x), float(y), float(xm), float(ym)};
+    if (!(sameFloat(x - boundX, x + boundX) && sameFloat(y - boundY, y + boundY)
+          && sameFloat(xm - boundXm, xm + boundXm) && sameFloat(ym - boundYm, ym + boundYm)))
+        return false;
+    point = {float(x), float(y), float(xm), float(ym)};
+    return true;
+}
+
+template <int Charges>
+inline void movePoint(TracedPoint &point, const TraceSlots &slots)
+{
+    if (moveProven<Charges>(point, slots.fieldX.data(), slots.fieldY.data()))
         return;
-    }
     long double wideX = point.x;
     long double wideY = point.y;
     long double wideXm = point.xm;
@@ -217,6 +226,75 @@ void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const wa
     }
 }
 
+namespace {
+
+// The point moved by a step whose charges are all proven and whose move is
+// proven too; false otherwise.
+template <int Charges>
+bool provenStep(const TracedPoint &point, const ChargeValues values[], const unsigned proven[], TracedPoint &next)
+{
+    float fieldX[Charges];
+    float fieldY[Charges];
+    for (int k = 0; k < Charges; ++k) {
+        const int lane = k % 2;
+        if (!(proven[k / 2] & (1u << lane)))
+            return false;
+        fieldX[k] = values[k / 2].fieldX[lane];
+        fieldY[k] = values[k / 2].fieldY[lane];
+    }
+    next = point;
+    return moveProven<Charges>(next, fieldX, fieldY);
+}
+
+template <int Charges>
+int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
+{
+    constexpr int pairs = Charges / 2;
+    const ChargePairLanes *lanes[maxChargePairs]{};
+    float x[maxChargePairs]{};
+    float y[maxChargePairs]{};
+    for (int d = 0; d < count; ++d) {
+        most = std::min(most, walks[d]->quietStepsAllowed());
+        for (int pair = 0; pair < pairs; ++pair)
+            lanes[d * pairs + pair] = &setup.pairs[pair];
+    }
+    ChargeValues values[maxChargePairs];
+    unsigned proven[maxChargePairs];
+    TracedPoint next[maxDirectionsTogether];
+    int taken = 0;
+    for (; taken < most; ++taken) {
+        for (int d = 0; d < count; ++d) {
+            for (int pair = 0; pair < pairs; ++pair) {
+                x[d * pairs + pair] = walks[d]->point().x;
+                y[d * pairs + pair] = walks[d]->point().y;
+            }
+        }
+        // The same choice of kernel as traceStep and advanceTogether.
+        if (count * pairs == 1)
+            proven[0] = evaluateChargePair(setup.pairs[0], x[0], y[0], values[0]);
+        else
+            evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
+        bool quiet = true;
+        for (int d = 0; d < count && quiet; ++d) {
+            quiet = provenStep<Charges>(walks[d]->point(), values + d * pairs, proven + d * pairs, next[d])
+                && walks[d]->quiet(setup, next[d]);
+        }
+        if (!quiet)
+            break;
+        for (int d = 0; d < count; ++d)
+            walks[d]->takeQuietStep(next[d]);
+    }
+    return taken;
+}
+
+} // namespace
+
+int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
+{
+    return setup.quadrupole ? takeQuietStepsOf<4>(setup, count, walks, most)
+                            : takeQuietStepsOf<2>(setup, count, walks, most);
+}
+
 PixelPoint pixelsOf(const TracedPoint &point)
 {
     return {roundToPixel(point.x), roundToPixel(point.y), roundToPixel(point.xm), roundToPixel(point.ym)};
@@ -278,9 +356,26 @@ void DirectionWalk::advance(bool moved, const TracedPoint &next)
     }
 }
 
+int DirectionWalk::quietStepsAllowed() const
+{
+    // The step that makes the count a power of two saves the point.
+    int nextSave = 1;
+    while (nextSave <= m_steps)
+        nextSave *= 2;
+    return std::max(0, std::min(nextSave, maxTraceSteps) - 1 - m_steps);
+}
+
+bool DirectionWalk::quiet(const TraceSetup &setup, const TracedPoint &next) const
+{
+    return insideTracedRegion(setup, next) && pixelsOf(next) == m_pixels
+        && std::memcmp(&next, &m_saved, sizeof next) != 0;
+}
+
 void DirectionWalk::run(const TraceSetup &setup)
 {
+    DirectionWalk *const self[] = {this};
     while (running(setup)) {
+        takeQuietSteps(setup, 1, self, maxTraceSteps);
         TracedPoint next = m_point;
         const bool moved = traceStep(setup, next, m_slots, m_fallbacks);
         advance(moved, next);

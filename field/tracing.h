@@ -148,6 +148,19 @@ public:
     // Takes steps until the direction ends.
     void run(const TraceSetup &setup);
 
+    // A quiet step changes nothing but the point and the step count: no
+    // pixel is left, no point is saved or met again, the walk goes on. The
+    // steps from here that may be quiet, whatever their points: none that
+    // saves a point or could be the last.
+    int quietStepsAllowed() const;
+    // Whether the step to `next` is quiet, its count allowed.
+    bool quiet(const TraceSetup &setup, const TracedPoint &next) const;
+    void takeQuietStep(const TracedPoint &next)
+    {
+        m_point = next;
+        ++m_steps;
+    }
+
 private:
     int m_direction = -1;
     TracedPoint m_point;
@@ -167,3 +180,10 @@ private:
 
 // One step of each of `count` (1 to directionsTogether) walks, at once.
 void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[]);
+
+// Up to `most` steps of each of `count` (1 to directionsTogether) running
+// walks, at once, for as long as every step of every walk is quiet and
+// every charge and move proven: such steps need no slots, fallbacks or
+// drawing. Returns how many. The step that ends it is left to traceStep or
+// advanceTogether, so that the last step of a walk always stores its slots.
+int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most);

@@ -173,6 +173,7 @@ void traceShare(const TraceSetup &sharedSetup, WalkPool &pool, AfterStretch &&af
             // Alone, a walk takes the shortest way through each step.
             DirectionWalk &walk = *walks[0];
             for (int s = 0; s < stretchSteps && walk.running(setup); ++s) {
+                s += takeQuietSteps(setup, 1, walks, stretchSteps - s);
                 TracedPoint next = walk.point();
                 const bool moved = traceStep(setup, next, walk.slotValues(), walk.fallbacks());
                 walk.advance(moved, next);
@@ -184,6 +185,7 @@ void traceShare(const TraceSetup &sharedSetup, WalkPool &pool, AfterStretch &&af
                     allRunning = allRunning && walks[w]->running(setup);
                 if (!allRunning)
                     break;
+                s += takeQuietSteps(setup, count, walks, stretchSteps - s);
                 advanceTogether(setup, count, walks);
             }
         }
