@@ -1,18 +1,20 @@
 #include "field/fastfield.h"
 
-// Which build of the kernel runs: on x86-64 the SSE2 one, or the AVX one
-// for several pairs where the processor has it; elsewhere the portable one.
+// Which build of the kernel runs: on x86-64 the SSE2 one, or for several
+// pairs the AVX one (two pairs a vector) or the AVX-512 one (four) where the
+// processor has it; elsewhere the portable one.
 
 #if VOLTARIA_X86_KERNELS
 
 namespace {
 
-// Checked once: the wide build needs AVX in the processor and its
-// registers saved by the system.
+// Checked once: the wide builds need AVX or AVX-512 in the processor and
+// its registers saved by the system.
 const bool wideVectors = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx") != 0;
 }();
+const bool widestVectors = __builtin_cpu_supports("avx512f") != 0;
 
 } // namespace
 
@@ -24,7 +26,9 @@ unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, Ch
 void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                          ChargeValues out[], unsigned proven[])
 {
-    if (wideVectors && count > 1)
+    if (widestVectors && count > 2)
+        evaluateChargePairsWidest(count, charges, x, y, out, proven);
+    else if (wideVectors && count > 1)
         evaluateChargePairsWide(count, charges, x, y, out, proven);
     else
         evaluateChargePairsBaseline(count, charges, x, y, out, proven);

@@ -6,7 +6,7 @@
 // per value, and reports the charges where the bound cannot decide.
 //
 // Builds: plain C++ on double for every processor (the portable one); on
-// x86-64 (VOLTARIA_X86_KERNELS) also SSE2 and AVX ones, which store the same
+// x86-64 (VOLTARIA_X86_KERNELS) also SSE2, AVX and AVX-512 ones, which store the same
 // floats and prove the same lanes.
 
 // The largest relative error of fastArctan, with a safety margin; every
@@ -59,4 +59,7 @@ void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges
 // The AVX build; only where the processor has AVX, and for count >= 2.
 void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                              ChargeValues out[], unsigned proven[]);
+// The AVX-512 build; only where the processor has AVX-512F.
+void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[], const float x[],
+                               const float y[], ChargeValues out[], unsigned proven[]);
 #endif

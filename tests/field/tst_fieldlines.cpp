@@ -248,7 +248,7 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         unsigned proven = 0;
     };
     // No allocation: this runs at every step of millions.
-    std::array<Build, 3> builds;
+    std::array<Build, 5> builds;
     int count = 0;
     Build &portable = builds[std::size_t(count++)];
     portable.name = "portable";
@@ -265,6 +265,18 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         unsigned proven[2];
         evaluateChargePairsWide(2, twice, xs, ys, values, proven);
         builds[std::size_t(count++)] = {"AVX", values[1], proven[1]};
+    }
+    if (__builtin_cpu_supports("avx512f")) {
+        // Between other points, so that lanes mixed up between pairs show.
+        const ChargePairLanes *four[] = {&setup.pairs[pair], &setup.pairs[pair], &setup.pairs[pair],
+                                         &setup.pairs[pair]};
+        const float xs[] = {x + 1, x, x - 1, x};
+        const float ys[] = {y - 1, y, y + 1, y};
+        ChargeValues values[4];
+        unsigned proven[4];
+        evaluateChargePairsWidest(4, four, xs, ys, values, proven);
+        builds[std::size_t(count++)] = {"AVX-512, second pair", values[1], proven[1]};
+        builds[std::size_t(count++)] = {"AVX-512, fourth pair", values[3], proven[3]};
     }
 #endif
     for (int b = 0; b < count; ++b) {
