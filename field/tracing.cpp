@@ -128,8 +128,9 @@ inline bool moveProven(TracedPoint &point, const float fieldX[], const float fie
     const double boundY = partialsY * scale;
     const double boundXm = partialsXm * scale;
     const double boundYm = partialsYm * scale;
+    // With two charges ym stays as it is.
     if (!(sameFloat(x - boundX, x + boundX) && sameFloat(y - boundY, y + boundY)
-          && sameFloat(xm - boundXm, xm + boundXm) && sameFloat(ym - boundYm, ym + boundYm)))
+          && sameFloat(xm - boundXm, xm + boundXm) && (Charges == 2 || sameFloat(ym - boundYm, ym + boundYm))))
         return false;
     point = {float(x), float(y), float(xm), float(ym)};
     return true;
@@ -365,9 +366,22 @@ int DirectionWalk::quietStepsAllowed() const
     return std::max(0, std::min(nextSave, maxTraceSteps) - 1 - m_steps);
 }
 
+namespace {
+
+// Whether `value` rounds to `pixel`, without the range checks of
+// roundToPixel: a value beyond its range rounds here to no pixel of a
+// running walk, whose pixels lie within it.
+inline bool roundsTo(float value, std::int64_t pixel)
+{
+    return roundedHalfEven(double(value)) == double(pixel);
+}
+
+} // namespace
+
 bool DirectionWalk::quiet(const TraceSetup &setup, const TracedPoint &next) const
 {
-    return insideTracedRegion(setup, next) && pixelsOf(next) == m_pixels
+    return insideTracedRegion(setup, next) && roundsTo(next.x, m_pixels[0]) && roundsTo(next.y, m_pixels[1])
+        && roundsTo(next.xm, m_pixels[2]) && roundsTo(next.ym, m_pixels[3])
         && std::memcmp(&next, &m_saved, sizeof next) != 0;
 }
 
