@@ -247,18 +247,52 @@ bool provenStep(const TracedPoint &point, const ChargeValues values[], const uns
     return moveProven<Charges>(next, fieldX, fieldY);
 }
 
+// Whether `value` rounds to `pixel`, without the range checks of
+// roundToPixel: a value beyond its range rounds here to no pixel of a
+// running walk, whose pixels lie within it.
+inline bool roundsTo(float value, double pixel)
+{
+    return roundedHalfEven(double(value)) == pixel;
+}
+
+// A walk's part in its quiet steps, copied out of it so that it stays in
+// registers across the kernel's calls.
+struct QuietWalk {
+    TracedPoint point;
+    TracedPoint saved;
+    double pixels[4] = {};
+
+    void copy(const DirectionWalk &walk)
+    {
+        point = walk.point();
+        saved = walk.savedPoint();
+        for (int i = 0; i < 4; ++i)
+            pixels[i] = double(walk.pixels()[std::size_t(i)]);
+    }
+
+    bool quietTo(const TraceSetup &setup, const TracedPoint &next) const
+    {
+        return insideTracedRegion(setup, next) && roundsTo(next.x, pixels[0]) && roundsTo(next.y, pixels[1])
+            && roundsTo(next.xm, pixels[2]) && roundsTo(next.ym, pixels[3])
+            && std::memcmp(&next, &saved, sizeof next) != 0;
+    }
+};
+
 template <int Charges>
 int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
 {
     constexpr int pairs = Charges / 2;
     const ChargePairLanes *lanes[maxChargePairs]{};
-    float x[maxChargePairs]{};
-    float y[maxChargePairs]{};
     for (int d = 0; d < count; ++d) {
         most = std::min(most, walks[d]->quietStepsAllowed());
         for (int pair = 0; pair < pairs; ++pair)
             lanes[d * pairs + pair] = &setup.pairs[pair];
     }
+    QuietWalk quiet[maxDirectionsTogether];
+    for (int d = 0; d < count; ++d)
+        quiet[d].copy(*walks[d]);
+    float x[maxChargePairs]{};
+    float y[maxChargePairs]{};
     ChargeValues values[maxChargePairs];
     unsigned proven[maxChargePairs];
     TracedPoint next[maxDirectionsTogether];
@@ -266,8 +300,8 @@ int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const wa
     for (; taken < most; ++taken) {
         for (int d = 0; d < count; ++d) {
             for (int pair = 0; pair < pairs; ++pair) {
-                x[d * pairs + pair] = walks[d]->point().x;
-                y[d * pairs + pair] = walks[d]->point().y;
+                x[d * pairs + pair] = quiet[d].point.x;
+                y[d * pairs + pair] = quiet[d].point.y;
             }
         }
         // The same choice of kernel as traceStep and advanceTogether.
@@ -275,16 +309,18 @@ int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const wa
             proven[0] = evaluateChargePair(setup.pairs[0], x[0], y[0], values[0]);
         else
             evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
-        bool quiet = true;
-        for (int d = 0; d < count && quiet; ++d) {
-            quiet = provenStep<Charges>(walks[d]->point(), values + d * pairs, proven + d * pairs, next[d])
-                && walks[d]->quiet(setup, next[d]);
+        bool allQuiet = true;
+        for (int d = 0; d < count && allQuiet; ++d) {
+            allQuiet = provenStep<Charges>(quiet[d].point, values + d * pairs, proven + d * pairs, next[d])
+                && quiet[d].quietTo(setup, next[d]);
         }
-        if (!quiet)
+        if (!allQuiet)
             break;
         for (int d = 0; d < count; ++d)
-            walks[d]->takeQuietStep(next[d]);
+            quiet[d].point = next[d];
     }
+    for (int d = 0; d < count; ++d)
+        walks[d]->tookQuietSteps(taken, quiet[d].point);
     return taken;
 }
 
@@ -364,25 +400,6 @@ int DirectionWalk::quietStepsAllowed() const
     while (nextSave <= m_steps)
         nextSave *= 2;
     return std::max(0, std::min(nextSave, maxTraceSteps) - 1 - m_steps);
-}
-
-namespace {
-
-// Whether `value` rounds to `pixel`, without the range checks of
-// roundToPixel: a value beyond its range rounds here to no pixel of a
-// running walk, whose pixels lie within it.
-inline bool roundsTo(float value, std::int64_t pixel)
-{
-    return roundedHalfEven(double(value)) == double(pixel);
-}
-
-} // namespace
-
-bool DirectionWalk::quiet(const TraceSetup &setup, const TracedPoint &next) const
-{
-    return insideTracedRegion(setup, next) && roundsTo(next.x, m_pixels[0]) && roundsTo(next.y, m_pixels[1])
-        && roundsTo(next.xm, m_pixels[2]) && roundsTo(next.ym, m_pixels[3])
-        && std::memcmp(&next, &m_saved, sizeof next) != 0;
 }
 
 void DirectionWalk::run(const TraceSetup &setup)

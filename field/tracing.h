@@ -153,12 +153,14 @@ public:
     // steps from here that may be quiet, whatever their points: none that
     // saves a point or could be the last.
     int quietStepsAllowed() const;
-    // Whether the step to `next` is quiet, its count allowed.
-    bool quiet(const TraceSetup &setup, const TracedPoint &next) const;
-    void takeQuietStep(const TracedPoint &next)
+    // What tells whether a step is quiet, besides the traced region.
+    const PixelPoint &pixels() const { return m_pixels; }
+    const TracedPoint &savedPoint() const { return m_saved; }
+    // `steps` quiet steps were taken, the last to `point`.
+    void tookQuietSteps(int steps, const TracedPoint &point)
     {
-        m_point = next;
-        ++m_steps;
+        m_point = point;
+        m_steps += steps;
     }
 
 private:
