@@ -1,26 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
-
-// `value` rounded to a whole number, halves to even, as the default
-// rounding mode does, for |value| below 2^(digits - 2) of its type: adding
-// and taking away 1.5 times the weight of the last mantissa bit leaves it
-// so, without the library call that saves and restores the floating-point
-// environment. The probe rounds thousands of values a move, the tracing a
-// few for every step.
-template <class Real>
-inline Real roundedHalfEven(Real value)
-{
-    constexpr Real shift = [] {
-        Real weight = 1.5;
-        for (int bit = 1; bit < std::numeric_limits<Real>::digits; ++bit)
-            weight *= 2;
-        return weight;
-    }();
-    return (value + shift) - shift;
-}
 
 // A float, evaluated in extended precision, becomes a pixel coordinate by
 // rounding to nearest with ties to even. Values beyond ±2^40 (and NaN) are
@@ -35,11 +18,43 @@ inline std::int64_t roundToPixel(Real value)
     const Wide wide = value;
     constexpr Wide limit = 1099511627776.0; // 2^40
     if (wide > -limit && wide < limit) {
+        // Adding and taking away 1.5 times the weight of the last mantissa
+        // bit leaves the value rounded to an integer, halves to even, as the
+        // default rounding mode does, without the library call that saves and
+        // restores the floating-point environment: the probe rounds thousands
+        // of values a move, the tracing a few for every step.
+        constexpr Wide shift = [] {
+            Wide weight = 1.5;
+            for (int bit = 1; bit < std::numeric_limits<Wide>::digits; ++bit)
+                weight *= 2;
+            return weight;
+        }();
+        const Wide rounded = (wide + shift) - shift;
         // A whole number below 2^40 converts exactly through double, which
         // spares the x87 its slow switch of rounding mode for the conversion.
-        return std::int64_t(double(roundedHalfEven(wide)));
+        return std::int64_t(double(rounded));
     }
     return wide > 0 ? std::int64_t(limit) : -std::int64_t(limit);
+}
+
+// The floats that round to `pixel` as roundToPixel rounds them: from
+// pixel - 0.5 to pixel + 0.5, both ends included when the pixel is even.
+// Empty (lowest above highest) where a float cannot hold those ends.
+struct PixelFloats {
+    float lowest = 1;
+    float highest = 0;
+};
+
+inline PixelFloats floatsRoundingTo(std::int64_t pixel)
+{
+    constexpr std::int64_t exactEdges = std::int64_t(1) << (std::numeric_limits<float>::digits - 2);
+    if (pixel <= -exactEdges || pixel >= exactEdges)
+        return {};
+    const float low = float(pixel) - 0.5f;
+    const float high = float(pixel) + 0.5f;
+    if (pixel % 2 == 0)
+        return {low, high};
+    return {std::nextafter(low, high), std::nextafter(high, low)};
 }
 
 // Half a turn's quarter as a float, for a point straight above or below a charge.

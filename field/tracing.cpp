@@ -247,34 +247,46 @@ bool provenStep(const TracedPoint &point, const ChargeValues values[], const uns
     return moveProven<Charges>(next, fieldX, fieldY);
 }
 
-// Whether `value` rounds to `pixel`, without the range checks of
-// roundToPixel: a value beyond its range rounds here to no pixel of a
-// running walk, whose pixels lie within it.
-inline bool roundsTo(float value, double pixel)
+// The largest float at most `limit`.
+inline float floatAtMost(double limit)
 {
-    return roundedHalfEven(double(value)) == pixel;
+    const float nearest = float(limit);
+    return double(nearest) > limit ? std::nextafter(nearest, -INFINITY) : nearest;
 }
 
 // A walk's part in its quiet steps, copied out of it so that it stays in
-// registers across the kernel's calls.
+// registers across the kernel's calls. A quiet step's point lies, in each
+// coordinate, within the floats of its pixel and, for x and y, within the
+// traced region: a box of floats, from lowest to highest.
 struct QuietWalk {
     TracedPoint point;
     TracedPoint saved;
-    double pixels[4] = {};
+    std::array<float, 4> lowest{};
+    std::array<float, 4> highest{};
 
-    void copy(const DirectionWalk &walk)
+    void copy(const TraceSetup &setup, const DirectionWalk &walk)
     {
         point = walk.point();
         saved = walk.savedPoint();
-        for (int i = 0; i < 4; ++i)
-            pixels[i] = double(walk.pixels()[std::size_t(i)]);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const PixelFloats floats = floatsRoundingTo(walk.pixels()[i]);
+            lowest[i] = floats.lowest;
+            highest[i] = floats.highest;
+        }
+        enum { X, Y };
+        lowest[X] = std::max(lowest[X], 0.0f);
+        lowest[Y] = std::max(lowest[Y], 0.0f);
+        highest[X] = std::min(highest[X], floatAtMost(setup.xLimit));
+        highest[Y] = std::min(highest[Y], floatAtMost(setup.yLimit));
     }
 
-    bool quietTo(const TraceSetup &setup, const TracedPoint &next) const
+    bool quietTo(const TracedPoint &next) const
     {
-        return insideTracedRegion(setup, next) && roundsTo(next.x, pixels[0]) && roundsTo(next.y, pixels[1])
-            && roundsTo(next.xm, pixels[2]) && roundsTo(next.ym, pixels[3])
-            && std::memcmp(&next, &saved, sizeof next) != 0;
+        const std::array<float, 4> v{next.x, next.y, next.xm, next.ym};
+        bool inBox = true;
+        for (std::size_t i = 0; i < 4; ++i)
+            inBox &= (lowest[i] <= v[i]) & (v[i] <= highest[i]);
+        return inBox && std::memcmp(&next, &saved, sizeof next) != 0;
     }
 };
 
@@ -290,7 +302,7 @@ int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const wa
     }
     QuietWalk quiet[maxDirectionsTogether];
     for (int d = 0; d < count; ++d)
-        quiet[d].copy(*walks[d]);
+        quiet[d].copy(setup, *walks[d]);
     float x[maxChargePairs]{};
     float y[maxChargePairs]{};
     ChargeValues values[maxChargePairs];
@@ -312,7 +324,7 @@ int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const wa
         bool allQuiet = true;
         for (int d = 0; d < count && allQuiet; ++d) {
             allQuiet = provenStep<Charges>(quiet[d].point, values + d * pairs, proven + d * pairs, next[d])
-                && quiet[d].quietTo(setup, next[d]);
+                && quiet[d].quietTo(next[d]);
         }
         if (!allQuiet)
             break;

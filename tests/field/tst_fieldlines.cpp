@@ -1,5 +1,6 @@
 #include "field/fastfield.h"
 #include "field/fieldview.h"
+#include "field/numbers.h"
 #include "field/picture.h"
 #include "field/tracing.h"
 #include "field/tracingthreads.h"
@@ -313,6 +314,8 @@ private slots:
     void sameLinesOnAnyThreads_data();
     void sameLinesOnAnyThreads();
     void threadCount();
+    void pixelFloats_data();
+    void pixelFloats();
     void fastArctanWithinBound();
     void straightRayEnds_data();
     void straightRayEnds();
@@ -442,6 +445,37 @@ void TestFieldLines::threadCount()
     QCOMPARE(tracingThreadCount(16), 16);
     QCOMPARE(tracingThreadCount(17), 16);
     QCOMPARE(tracingThreadCount(0), std::clamp(int(std::thread::hardware_concurrency()), 1, 16));
+}
+
+void TestFieldLines::pixelFloats_data()
+{
+    QTest::addColumn<qint64>("pixel");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("zero") << qint64(0) << false;
+    QTest::newRow("odd") << qint64(1) << false;
+    QTest::newRow("even") << qint64(2) << false;
+    QTest::newRow("negative odd") << qint64(-1) << false;
+    QTest::newRow("negative even") << qint64(-2) << false;
+    QTest::newRow("right edge of a traced half") << qint64(961) << false;
+    QTest::newRow("largest with edges in a float") << qint64((1 << 22) - 1) << false;
+    QTest::newRow("edges beyond a float") << qint64(1 << 22) << true;
+    QTest::newRow("negative edges beyond a float") << qint64(-(1 << 22)) << true;
+}
+
+// The floats of a pixel, which quiet steps keep to: exactly those that
+// roundToPixel rounds to it, ties to even included.
+void TestFieldLines::pixelFloats()
+{
+    QFETCH(qint64, pixel);
+    QFETCH(bool, empty);
+    const PixelFloats floats = floatsRoundingTo(pixel);
+    QCOMPARE(floats.lowest > floats.highest, empty);
+    if (empty)
+        return;
+    QCOMPARE(roundToPixel(floats.lowest), pixel);
+    QCOMPARE(roundToPixel(floats.highest), pixel);
+    QCOMPARE(roundToPixel(std::nextafter(floats.lowest, -INFINITY)), pixel - 1);
+    QCOMPARE(roundToPixel(std::nextafter(floats.highest, INFINITY)), pixel + 1);
 }
 
 void TestFieldLines::fastArctanWithinBound()
