@@ -290,8 +290,10 @@ struct QuietWalk {
     }
 };
 
-template <int Charges>
-int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
+// With the number of walks known here, their loops unroll and their
+// values stay in registers.
+template <int Charges, int count>
+int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int most)
 {
     constexpr int pairs = Charges / 2;
     const ChargePairLanes *lanes[maxChargePairs]{};
@@ -317,7 +319,7 @@ int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const wa
             }
         }
         // The same choice of kernel as traceStep and advanceTogether.
-        if (count * pairs == 1)
+        if constexpr (count * pairs == 1)
             proven[0] = evaluateChargePair(setup.pairs[0], x[0], y[0], values[0]);
         else
             evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
@@ -340,8 +342,18 @@ int takeQuietStepsOf(const TraceSetup &setup, int count, DirectionWalk *const wa
 
 int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
 {
-    return setup.quadrupole ? takeQuietStepsOf<4>(setup, count, walks, most)
-                            : takeQuietStepsOf<2>(setup, count, walks, most);
+    if (setup.quadrupole)
+        return count == 1 ? takeQuietStepsOf<4, 1>(setup, walks, most) : takeQuietStepsOf<4, 2>(setup, walks, most);
+    switch (count) {
+    case 1:
+        return takeQuietStepsOf<2, 1>(setup, walks, most);
+    case 2:
+        return takeQuietStepsOf<2, 2>(setup, walks, most);
+    case 3:
+        return takeQuietStepsOf<2, 3>(setup, walks, most);
+    default:
+        return takeQuietStepsOf<2, 4>(setup, walks, most);
+    }
 }
 
 PixelPoint pixelsOf(const TracedPoint &point)
