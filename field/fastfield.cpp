@@ -34,7 +34,23 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
         evaluateChargePairsBaseline(count, charges, x, y, out, proven);
 }
 
+int quietStepsInLanes(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+{
+    if (count == 1)
+        return quietStepsBaseline(charges, walks, most);
+    if (count == 2 && wideVectors)
+        return quietStepsWide(charges, walks, most);
+    if (count > 2 && widestVectors)
+        return quietStepsWidest(count, charges, walks, most);
+    return -1;
+}
+
 #else
+
+int quietStepsInLanes(int, const ChargePairLanes &, QuietLanesWalk[], int)
+{
+    return -1;
+}
 
 unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out)
 {

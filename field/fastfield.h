@@ -6,8 +6,8 @@
 // per value, and reports the charges where the bound cannot decide.
 //
 // Builds: plain C++ on double for every processor (the portable one); on
-// x86-64 (VOLTARIA_X86_KERNELS) also SSE2, AVX and AVX-512 ones, which store the same
-// floats and prove the same lanes.
+// x86-64 (VOLTARIA_X86_KERNELS) also SSE2, AVX and AVX-512 ones, which
+// store the same floats and prove the same lanes.
 
 // The largest relative error of fastArctan, with a safety margin; every
 // check of the kernel (field/fastfieldkernel.h) assumes it.
@@ -48,18 +48,40 @@ constexpr int maxChargePairs = 4;
 void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                          ChargeValues out[], unsigned proven[]);
 
+// A walk of one pair of charges (its ym never moves) as its quiet steps in
+// vector registers need it, by coordinate x, y, xm: its point, the box of
+// floats its quiet steps keep to, and the point saved for the cycle search.
+struct QuietLanesWalk {
+    float point[3] = {};
+    float lowest[3] = {};
+    float highest[3] = {};
+    float saved[3] = {};
+};
+
+// Up to `most` steps of `count` walks of `charges`, side by side, for as
+// long as every step of every walk has its charges and its move proven,
+// stays in its walk's box and does not meet its saved point; the points
+// are moved. Returns how many, or -1 where no build takes that many walks
+// (the caller then steps them itself).
+int quietStepsInLanes(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
+
 // The portable build, as evaluateChargePair.
 unsigned evaluateChargePairPortable(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
 
 #if VOLTARIA_X86_KERNELS
-// The SSE2 build, for every x86-64.
+// The SSE2 build, for every x86-64; its quiet steps take one walk.
 unsigned evaluateChargePairBaseline(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
 void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges[], const float x[],
                                  const float y[], ChargeValues out[], unsigned proven[]);
-// The AVX build; only where the processor has AVX, and for count >= 2.
+int quietStepsBaseline(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
+// The AVX build; only where the processor has AVX, and for count >= 2;
+// its quiet steps take two walks.
 void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                              ChargeValues out[], unsigned proven[]);
-// The AVX-512 build; only where the processor has AVX-512F.
+int quietStepsWide(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
+// The AVX-512 build; only where the processor has AVX-512F; its quiet
+// steps take three or four walks.
 void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[], const float x[],
                                const float y[], ChargeValues out[], unsigned proven[]);
+int quietStepsWidest(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
 #endif

@@ -93,9 +93,49 @@ inline Lanes squareRoot(Lanes v)
     return _mm256_sqrt_pd(v);
 }
 
+// The quiet steps of two walks a vector.
+constexpr int walksPerVector = 2;
+
+inline Lanes swapInPairs(Lanes v)
+{
+    return _mm256_permute_pd(v, 0b0101);
+}
+
+inline Lanes lowOfPairs(Lanes v)
+{
+    return _mm256_movedup_pd(v);
+}
+
+inline Mask either(Mask a, Mask b)
+{
+    return _mm256_or_pd(a, b);
+}
+
+inline Lanes negated(Lanes v)
+{
+    return _mm256_xor_pd(v, _mm256_set1_pd(-0.0));
+}
+
+inline bool allLanes(Mask mask)
+{
+    return _mm256_movemask_pd(mask) == 15;
+}
+
+inline Lanes spread(const float perWalk[])
+{
+    return _mm256_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1]);
+}
+
+inline void lowestLanes(Lanes v, float perWalk[])
+{
+    perWalk[0] = float(_mm256_cvtsd_f64(v));
+    perWalk[1] = float(_mm_cvtsd_f64(_mm256_extractf128_pd(v, 1)));
+}
+
 } // namespace
 
 #include "field/fastfieldkernel.h"
+#include "field/fastquietkernel.h"
 
 namespace {
 
@@ -140,6 +180,14 @@ void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], 
         evaluateTwoPairs(*charges[2], *charges[last], x[2], y[2], x[last], y[last], out[2], out[last], proven[2],
                          proven[last]);
     }
+}
+
+int quietStepsWide(const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+{
+    const ChargeLanes lanes{loadTwo(charges.x, charges.x), loadTwo(charges.y, charges.y),
+                            loadTwo(charges.numerator, charges.numerator),
+                            loadTwo(charges.gainRight, charges.gainRight), loadTwo(charges.gainLeft, charges.gainLeft)};
+    return quietStepsOf(lanes, walks, most);
 }
 
 #if defined(__clang__)

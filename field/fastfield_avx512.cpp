@@ -14,9 +14,11 @@
 #pragma GCC push_options
 #pragma GCC target("avx512f")
 // GCC 12's AVX-512 intrinsics pass an undefined vector as the unused
-// merge source, which its own -Wuninitialized then reports.
+// merge source, which its own -Wuninitialized and -Wmaybe-uninitialized
+// then report.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
 namespace {
@@ -106,9 +108,58 @@ inline Lanes squareRoot(Lanes v)
     return _mm512_sqrt_pd(v);
 }
 
+// The quiet steps of four walks a vector.
+constexpr int walksPerVector = 4;
+
+inline Lanes swapInPairs(Lanes v)
+{
+    return _mm512_permute_pd(v, 0x55);
+}
+
+inline Lanes lowOfPairs(Lanes v)
+{
+    return _mm512_movedup_pd(v);
+}
+
+inline Mask lowOfPairs(Mask mask)
+{
+    const unsigned low = mask & 0x55u;
+    return Mask(low | (low << 1));
+}
+
+inline Mask either(Mask a, Mask b)
+{
+    return Mask(a | b);
+}
+
+inline Lanes negated(Lanes v)
+{
+    return _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(v), _mm512_set1_epi64(INT64_MIN)));
+}
+
+inline bool allLanes(Mask mask)
+{
+    return mask == 0xFF;
+}
+
+inline Lanes spread(const float perWalk[])
+{
+    return _mm512_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1], perWalk[2], perWalk[2], perWalk[3],
+                          perWalk[3]);
+}
+
+inline void lowestLanes(Lanes v, float perWalk[])
+{
+    double all[8];
+    _mm512_storeu_pd(all, v);
+    for (int w = 0; w < walksPerVector; ++w)
+        perWalk[w] = float(all[2 * w]);
+}
+
 } // namespace
 
 #include "field/fastfieldkernel.h"
+#include "field/fastquietkernel.h"
 
 namespace {
 
@@ -164,6 +215,23 @@ void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[]
         out[p] = all[p];
         proven[p] = (unsigned(values.proven) >> (2 * p)) & 3u;
     }
+}
+
+int quietStepsWidest(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+{
+    // Three walks go along with a copy of the last.
+    QuietLanesWalk four[walksPerVector];
+    for (int w = 0; w < walksPerVector; ++w)
+        four[w] = walks[w < count ? w : count - 1];
+    const ChargeLanes lanes{loadFour(charges.x, charges.x, charges.x, charges.x),
+                            loadFour(charges.y, charges.y, charges.y, charges.y),
+                            loadFour(charges.numerator, charges.numerator, charges.numerator, charges.numerator),
+                            loadFour(charges.gainRight, charges.gainRight, charges.gainRight, charges.gainRight),
+                            loadFour(charges.gainLeft, charges.gainLeft, charges.gainLeft, charges.gainLeft)};
+    const int taken = quietStepsOf(lanes, four, most);
+    for (int w = 0; w < count; ++w)
+        walks[w] = four[w];
+    return taken;
 }
 
 #if defined(__clang__)

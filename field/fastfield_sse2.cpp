@@ -84,9 +84,48 @@ inline Lanes squareRoot(Lanes v)
     return _mm_sqrt_pd(v);
 }
 
+// The quiet steps of one walk a vector.
+constexpr int walksPerVector = 1;
+
+inline Lanes swapInPairs(Lanes v)
+{
+    return _mm_shuffle_pd(v, v, 1);
+}
+
+inline Lanes lowOfPairs(Lanes v)
+{
+    return _mm_unpacklo_pd(v, v);
+}
+
+inline Mask either(Mask a, Mask b)
+{
+    return _mm_or_pd(a, b);
+}
+
+inline Lanes negated(Lanes v)
+{
+    return _mm_xor_pd(v, _mm_set1_pd(-0.0));
+}
+
+inline bool allLanes(Mask mask)
+{
+    return _mm_movemask_pd(mask) == 3;
+}
+
+inline Lanes spread(const float perWalk[])
+{
+    return _mm_set1_pd(perWalk[0]);
+}
+
+inline void lowestLanes(Lanes v, float perWalk[])
+{
+    perWalk[0] = float(_mm_cvtsd_f64(v));
+}
+
 } // namespace
 
 #include "field/fastfieldkernel.h"
+#include "field/fastquietkernel.h"
 
 namespace {
 
@@ -143,4 +182,11 @@ void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges
         evaluatePairs(charges, x, y, out, proven, std::make_index_sequence<4>{});
         break;
     }
+}
+
+int quietStepsBaseline(const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+{
+    const ChargeLanes lanes{_mm_loadu_pd(charges.x), _mm_loadu_pd(charges.y), _mm_loadu_pd(charges.numerator),
+                            _mm_loadu_pd(charges.gainRight), _mm_loadu_pd(charges.gainLeft)};
+    return quietStepsOf(lanes, walks, most);
 }

@@ -311,6 +311,8 @@ class TestFieldLines : public QObject
 private slots:
     void fastStepsEqualExtended_data();
     void fastStepsEqualExtended();
+    void stepsInLanesEqualSingleSteps_data();
+    void stepsInLanesEqualSingleSteps();
     void sameLinesOnAnyThreads_data();
     void sameLinesOnAnyThreads();
     void threadCount();
@@ -412,6 +414,50 @@ void TestFieldLines::fastStepsEqualExtended()
     view.redraw(configuration, true, width, height);
     compareWithPlain(g, view, plain);
     plainTraces().insert_or_assign(std::tuple(configuration, width, height), std::move(plain));
+}
+
+void TestFieldLines::stepsInLanesEqualSingleSteps_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("walks");
+    for (const auto &[name, configuration] : {std::pair{"dipole", Dipole}, std::pair{"two positive", TwoPositive}})
+        for (int walks = 1; walks <= 4; ++walks)
+            QTest::addRow("%s, %d walks", name, walks) << int(configuration) << walks;
+}
+
+// Steps in vector registers, several walks side by side, against the same
+// walks stepped one at a time: the same points, bit for bit. Their box is
+// the traced region and no point is saved, so only a step that leaves the
+// region or falls back ends them.
+void TestFieldLines::stepsInLanesEqualSingleSteps()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, walks);
+    const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
+    constexpr int directions[] = {7, 9, 6, 10};
+    constexpr int most = 3000;
+    QuietLanesWalk lanes[4];
+    for (int w = 0; w < walks; ++w) {
+        const TracedPoint start = startPoint(setup, directions[w]);
+        lanes[w] = {{start.x, start.y, start.xm},
+                    {0, 0, -INFINITY},
+                    {float(setup.xLimit), float(setup.yLimit), INFINITY},
+                    {NAN, NAN, NAN}};
+    }
+    const int taken = quietStepsInLanes(walks, setup.pairs[0], lanes, most);
+    if (taken < 0)
+        QSKIP("no build of the kernel here takes this many walks");
+    QCOMPARE(taken, most);
+    for (int w = 0; w < walks; ++w) {
+        TracedPoint point = startPoint(setup, directions[w]);
+        TraceSlots stored;
+        std::uint64_t fallbacks = 0;
+        for (int step = 0; step < taken; ++step)
+            QVERIFY(traceStep(setup, point, stored, fallbacks));
+        QVERIFY(sameBits(lanes[w].point[0], point.x));
+        QVERIFY(sameBits(lanes[w].point[1], point.y));
+        QVERIFY(sameBits(lanes[w].point[2], point.xm));
+    }
 }
 
 void TestFieldLines::sameLinesOnAnyThreads_data()
