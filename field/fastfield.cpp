@@ -34,20 +34,27 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
         evaluateChargePairsBaseline(count, charges, x, y, out, proven);
 }
 
-int quietStepsInLanes(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
+    if (charges == 4) {
+        if (count == 1 && wideVectors)
+            return quietStepsWide(charges, pairs, walks, most);
+        if (count == 2 && widestVectors)
+            return quietStepsWidest(count, charges, pairs, walks, most);
+        return -1;
+    }
     if (count == 1)
-        return quietStepsBaseline(charges, walks, most);
+        return quietStepsBaseline(pairs[0], walks, most);
     if (count == 2 && wideVectors)
-        return quietStepsWide(charges, walks, most);
+        return quietStepsWide(charges, pairs, walks, most);
     if (count > 2 && widestVectors)
-        return quietStepsWidest(count, charges, walks, most);
+        return quietStepsWidest(count, charges, pairs, walks, most);
     return -1;
 }
 
 #else
 
-int quietStepsInLanes(int, const ChargePairLanes &, QuietLanesWalk[], int)
+int quietStepsInLanes(int, int, const ChargePairLanes[], QuietLanesWalk[], int)
 {
     return -1;
 }

@@ -48,22 +48,23 @@ constexpr int maxChargePairs = 4;
 void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                          ChargeValues out[], unsigned proven[]);
 
-// A walk of one pair of charges (its ym never moves) as its quiet steps in
-// vector registers need it, by coordinate x, y, xm: its point, the box of
-// floats its quiet steps keep to, and the point saved for the cycle search.
+// A walk as its quiet steps in vector registers need it, by coordinate x,
+// y, xm, ym: its point, the box of floats its quiet steps keep to, and the
+// point saved for the cycle search. With two charges ym never moves and is
+// left out.
 struct QuietLanesWalk {
-    float point[3] = {};
-    float lowest[3] = {};
-    float highest[3] = {};
-    float saved[3] = {};
+    float point[4] = {};
+    float lowest[4] = {};
+    float highest[4] = {};
+    float saved[4] = {};
 };
 
-// Up to `most` steps of `count` walks of `charges`, side by side, for as
-// long as every step of every walk has its charges and its move proven,
-// stays in its walk's box and does not meet its saved point; the points
-// are moved. Returns how many, or -1 where no build takes that many walks
-// (the caller then steps them itself).
-int quietStepsInLanes(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
+// Up to `most` steps of `count` walks of `charges` (2 or 4: one or two
+// pairs), side by side, for as long as every step of every walk has its
+// charges and its move proven, stays in its walk's box and does not meet
+// its saved point; the points are moved. Returns how many, or -1 where no
+// build takes that many walks (the caller then steps them itself).
+int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
 // The portable build, as evaluateChargePair.
 unsigned evaluateChargePairPortable(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
@@ -75,13 +76,13 @@ void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges
                                  const float y[], ChargeValues out[], unsigned proven[]);
 int quietStepsBaseline(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
 // The AVX build; only where the processor has AVX, and for count >= 2;
-// its quiet steps take two walks.
+// its quiet steps take two walks of two charges or one of four.
 void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                              ChargeValues out[], unsigned proven[]);
-int quietStepsWide(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
+int quietStepsWide(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 // The AVX-512 build; only where the processor has AVX-512F; its quiet
-// steps take three or four walks.
+// steps take three or four walks of two charges or two of four.
 void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[], const float x[],
                                const float y[], ChargeValues out[], unsigned proven[]);
-int quietStepsWidest(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
+int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 #endif

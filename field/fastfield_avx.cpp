@@ -93,17 +93,18 @@ inline Lanes squareRoot(Lanes v)
     return _mm256_sqrt_pd(v);
 }
 
-// The quiet steps of two walks a vector.
-constexpr int walksPerVector = 2;
+// The quiet steps of two walks of two charges, or one of four, a vector.
+constexpr int lanesPerVector = 4;
 
-inline Lanes swapInPairs(Lanes v)
+template <int K, int Charges>
+inline Lanes chargeOfWalk(Lanes v)
 {
-    return _mm256_permute_pd(v, 0b0101);
-}
-
-inline Lanes lowOfPairs(Lanes v)
-{
-    return _mm256_movedup_pd(v);
+    // Lane K % 2 of each half, then (four charges) the half that holds K.
+    const Lanes inHalves = K % 2 == 0 ? _mm256_movedup_pd(v) : _mm256_permute_pd(v, 0b1111);
+    if constexpr (Charges == 2)
+        return inHalves;
+    else
+        return _mm256_permute2f128_pd(inHalves, inHalves, K < 2 ? 0x00 : 0x11);
 }
 
 inline Mask either(Mask a, Mask b)
@@ -121,15 +122,21 @@ inline bool allLanes(Mask mask)
     return _mm256_movemask_pd(mask) == 15;
 }
 
+template <int Charges>
 inline Lanes spread(const float perWalk[])
 {
-    return _mm256_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1]);
+    if constexpr (Charges == 2)
+        return _mm256_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1]);
+    else
+        return _mm256_set1_pd(perWalk[0]);
 }
 
-inline void lowestLanes(Lanes v, float perWalk[])
+template <int Charges>
+inline void firstLanes(Lanes v, float perWalk[])
 {
     perWalk[0] = float(_mm256_cvtsd_f64(v));
-    perWalk[1] = float(_mm_cvtsd_f64(_mm256_extractf128_pd(v, 1)));
+    if constexpr (Charges == 2)
+        perWalk[1] = float(_mm_cvtsd_f64(_mm256_extractf128_pd(v, 1)));
 }
 
 } // namespace
@@ -182,12 +189,14 @@ void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], 
     }
 }
 
-int quietStepsWide(const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+int quietStepsWide(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    const ChargeLanes lanes{loadTwo(charges.x, charges.x), loadTwo(charges.y, charges.y),
-                            loadTwo(charges.numerator, charges.numerator),
-                            loadTwo(charges.gainRight, charges.gainRight), loadTwo(charges.gainLeft, charges.gainLeft)};
-    return quietStepsOf(lanes, walks, most);
+    // Two walks of one pair, or one walk of two.
+    const ChargePairLanes &a = pairs[0];
+    const ChargePairLanes &b = pairs[charges == 4 ? 1 : 0];
+    const ChargeLanes lanes{loadTwo(a.x, b.x), loadTwo(a.y, b.y), loadTwo(a.numerator, b.numerator),
+                            loadTwo(a.gainRight, b.gainRight), loadTwo(a.gainLeft, b.gainLeft)};
+    return charges == 4 ? quietStepsOf<4>(lanes, walks, most) : quietStepsOf<2>(lanes, walks, most);
 }
 
 #if defined(__clang__)

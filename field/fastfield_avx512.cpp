@@ -108,23 +108,15 @@ inline Lanes squareRoot(Lanes v)
     return _mm512_sqrt_pd(v);
 }
 
-// The quiet steps of four walks a vector.
-constexpr int walksPerVector = 4;
+// The quiet steps of four walks of two charges, or two of four, a vector.
+constexpr int lanesPerVector = 8;
 
-inline Lanes swapInPairs(Lanes v)
+template <int K, int Charges>
+inline Lanes chargeOfWalk(Lanes v)
 {
-    return _mm512_permute_pd(v, 0x55);
-}
-
-inline Lanes lowOfPairs(Lanes v)
-{
-    return _mm512_movedup_pd(v);
-}
-
-inline Mask lowOfPairs(Mask mask)
-{
-    const unsigned low = mask & 0x55u;
-    return Mask(low | (low << 1));
+    const __m512i lane = Charges == 2 ? _mm512_setr_epi64(K, K, 2 + K, 2 + K, 4 + K, 4 + K, 6 + K, 6 + K)
+                                      : _mm512_setr_epi64(K, K, K, K, 4 + K, 4 + K, 4 + K, 4 + K);
+    return _mm512_permutexvar_pd(lane, v);
 }
 
 inline Mask either(Mask a, Mask b)
@@ -142,18 +134,24 @@ inline bool allLanes(Mask mask)
     return mask == 0xFF;
 }
 
+template <int Charges>
 inline Lanes spread(const float perWalk[])
 {
-    return _mm512_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1], perWalk[2], perWalk[2], perWalk[3],
-                          perWalk[3]);
+    if constexpr (Charges == 2)
+        return _mm512_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1], perWalk[2], perWalk[2],
+                              perWalk[3], perWalk[3]);
+    else
+        return _mm512_setr_pd(perWalk[0], perWalk[0], perWalk[0], perWalk[0], perWalk[1], perWalk[1],
+                              perWalk[1], perWalk[1]);
 }
 
-inline void lowestLanes(Lanes v, float perWalk[])
+template <int Charges>
+inline void firstLanes(Lanes v, float perWalk[])
 {
-    double all[8];
+    double all[lanesPerVector];
     _mm512_storeu_pd(all, v);
-    for (int w = 0; w < walksPerVector; ++w)
-        perWalk[w] = float(all[2 * w]);
+    for (int w = 0; w < lanesPerVector / Charges; ++w)
+        perWalk[w] = float(all[Charges * w]);
 }
 
 } // namespace
@@ -217,20 +215,22 @@ void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[]
     }
 }
 
-int quietStepsWidest(int count, const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    // Three walks go along with a copy of the last.
-    QuietLanesWalk four[walksPerVector];
-    for (int w = 0; w < walksPerVector; ++w)
-        four[w] = walks[w < count ? w : count - 1];
-    const ChargeLanes lanes{loadFour(charges.x, charges.x, charges.x, charges.x),
-                            loadFour(charges.y, charges.y, charges.y, charges.y),
-                            loadFour(charges.numerator, charges.numerator, charges.numerator, charges.numerator),
-                            loadFour(charges.gainRight, charges.gainRight, charges.gainRight, charges.gainRight),
-                            loadFour(charges.gainLeft, charges.gainLeft, charges.gainLeft, charges.gainLeft)};
-    const int taken = quietStepsOf(lanes, four, most);
+    // Walks of two charges: three go along with a copy of the last.
+    const int lanesOfWalks = charges == 4 ? 2 : 4;
+    QuietLanesWalk all[4];
+    for (int w = 0; w < lanesOfWalks; ++w)
+        all[w] = walks[w < count ? w : count - 1];
+    const ChargePairLanes &a = pairs[0];
+    const ChargePairLanes &b = pairs[charges == 4 ? 1 : 0];
+    const ChargeLanes lanes{loadFour(a.x, b.x, a.x, b.x), loadFour(a.y, b.y, a.y, b.y),
+                            loadFour(a.numerator, b.numerator, a.numerator, b.numerator),
+                            loadFour(a.gainRight, b.gainRight, a.gainRight, b.gainRight),
+                            loadFour(a.gainLeft, b.gainLeft, a.gainLeft, b.gainLeft)};
+    const int taken = charges == 4 ? quietStepsOf<4>(lanes, all, most) : quietStepsOf<2>(lanes, all, most);
     for (int w = 0; w < count; ++w)
-        walks[w] = four[w];
+        walks[w] = all[w];
     return taken;
 }
 

@@ -84,17 +84,14 @@ inline Lanes squareRoot(Lanes v)
     return _mm_sqrt_pd(v);
 }
 
-// The quiet steps of one walk a vector.
-constexpr int walksPerVector = 1;
+// The quiet steps of one walk of two charges a vector.
+constexpr int lanesPerVector = 2;
 
-inline Lanes swapInPairs(Lanes v)
+template <int K, int Charges>
+inline Lanes chargeOfWalk(Lanes v)
 {
-    return _mm_shuffle_pd(v, v, 1);
-}
-
-inline Lanes lowOfPairs(Lanes v)
-{
-    return _mm_unpacklo_pd(v, v);
+    static_assert(Charges == 2);
+    return K == 0 ? _mm_unpacklo_pd(v, v) : _mm_unpackhi_pd(v, v);
 }
 
 inline Mask either(Mask a, Mask b)
@@ -112,12 +109,14 @@ inline bool allLanes(Mask mask)
     return _mm_movemask_pd(mask) == 3;
 }
 
+template <int Charges>
 inline Lanes spread(const float perWalk[])
 {
     return _mm_set1_pd(perWalk[0]);
 }
 
-inline void lowestLanes(Lanes v, float perWalk[])
+template <int Charges>
+inline void firstLanes(Lanes v, float perWalk[])
 {
     perWalk[0] = float(_mm_cvtsd_f64(v));
 }
@@ -188,5 +187,5 @@ int quietStepsBaseline(const ChargePairLanes &charges, QuietLanesWalk walks[], i
 {
     const ChargeLanes lanes{_mm_loadu_pd(charges.x), _mm_loadu_pd(charges.y), _mm_loadu_pd(charges.numerator),
                             _mm_loadu_pd(charges.gainRight), _mm_loadu_pd(charges.gainLeft)};
-    return quietStepsOf(lanes, walks, most);
+    return quietStepsOf<2>(lanes, walks, most);
 }

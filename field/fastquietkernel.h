@@ -1,13 +1,13 @@
 #pragma once
 
-// Quiet steps of walks of one pair of charges (the dipole, the two positive
-// charges) side by side in vector registers: lanes 2w and 2w + 1 hold walk
-// w's two charges. Included by the x86-64 builds of the kernel after
-// field/fastfieldkernel.h, each defining beside its operations:
-// walksPerVector; swapInPairs (the two lanes of each pair exchanged);
-// lowOfPairs (lane 2w in both lanes of the pair, for values and masks);
-// either; negated; allLanes; spread (one float per walk into its pair);
-// and lowestLanes (lane 2w of each pair as a float per walk).
+// Quiet steps of walks side by side in vector registers, each walk's
+// charges in consecutive lanes: Charges (2 or 4) lanes a walk. Included by
+// the x86-64 builds of the kernel after field/fastfieldkernel.h, each
+// defining beside its operations: lanesPerVector; either; negated;
+// allLanes; and, for each number of charges it takes, chargeOfWalk<k,
+// Charges> (lane k of each walk in all of the walk's lanes), spread<Charges>
+// (one float per walk into its lanes) and firstLanes<Charges> (a walk's
+// first lane as a float per walk).
 
 namespace {
 
@@ -16,23 +16,32 @@ struct MovedLanes {
     Mask proven;
 };
 
-// One coordinate of each walk moved by its pair's two fields, (c + f0) + f1
-// in the lane of f0, as moveProven in field/tracing.cpp sums it and with
-// its bound: each addition rounds by at most 2^-53 of its partial sum in
-// double and 2^-64 of it in extended precision, so 2^-52 times the sum of
-// the partial sums' magnitudes covers both. Then in both lanes of the pair.
-// An interval that reaches zero is left to the full step: comparing floats
-// cannot tell the signs of zero apart.
+// One coordinate of each walk moved by its charges' fields, c + f0 + f1 + ...
+// in every lane of the walk, as moveProven in field/tracing.cpp sums it and
+// with its bound: each addition rounds by at most 2^-53 of its partial sum
+// in double and 2^-64 of it in extended precision, so 2^-52 times the sum
+// of the partial sums' magnitudes covers both. An interval that reaches
+// zero is left to the full step: comparing floats cannot tell the signs of
+// zero apart.
+template <int Charges>
 inline MovedLanes moveCoordinate(Lanes coordinate, Lanes field)
 {
     const Lanes zero = constant(0.0);
-    const Lanes first = coordinate + field;
-    const Lanes sum = first + swapInPairs(field);
-    const Lanes bound = (absolute(first) + absolute(sum)) * constant(0x1p-52);
+    Lanes sum = coordinate + chargeOfWalk<0, Charges>(field);
+    Lanes partials = absolute(sum);
+    sum = sum + chargeOfWalk<1, Charges>(field);
+    partials = partials + absolute(sum);
+    if constexpr (Charges == 4) {
+        sum = sum + chargeOfWalk<2, Charges>(field);
+        partials = partials + absolute(sum);
+        sum = sum + chargeOfWalk<3, Charges>(field);
+        partials = partials + absolute(sum);
+    }
+    const Lanes bound = partials * constant(0x1p-52);
     const Lanes low = sum - bound;
     const Lanes high = sum + bound;
     const Mask oneSign = either(greater(low, zero), less(high, zero));
-    return {lowOfPairs(toFloat(sum)), lowOfPairs(both(sameFloat(low, high), oneSign))};
+    return {toFloat(sum), both(sameFloat(low, high), oneSign)};
 }
 
 inline Mask within(Lanes value, Lanes lowest, Lanes highest)
@@ -40,59 +49,62 @@ inline Mask within(Lanes value, Lanes lowest, Lanes highest)
     return both(lessEqual(lowest, value), lessEqual(value, highest));
 }
 
-inline Lanes spreadOf(const QuietLanesWalk walks[], const float (QuietLanesWalk::*field)[3], int coordinate)
+template <int Charges>
+inline Lanes spreadOf(const QuietLanesWalk walks[], const float (QuietLanesWalk::*field)[4], int coordinate)
 {
-    float perWalk[walksPerVector];
-    for (int w = 0; w < walksPerVector; ++w)
+    float perWalk[lanesPerVector / Charges];
+    for (int w = 0; w < lanesPerVector / Charges; ++w)
         perWalk[w] = (walks[w].*field)[coordinate];
-    return spread(perWalk);
+    return spread<Charges>(perWalk);
 }
 
-// walksPerVector walks; see quietStepsInLanes.
+// lanesPerVector / Charges walks; see quietStepsInLanes. With two charges
+// ym stays as it is.
+template <int Charges>
 inline int quietStepsOf(const ChargeLanes &charges, QuietLanesWalk walks[], int most)
 {
-    enum { X, Y, Xm };
-    Lanes x = spreadOf(walks, &QuietLanesWalk::point, X);
-    Lanes y = spreadOf(walks, &QuietLanesWalk::point, Y);
-    Lanes xm = spreadOf(walks, &QuietLanesWalk::point, Xm);
-    const Lanes lowestX = spreadOf(walks, &QuietLanesWalk::lowest, X);
-    const Lanes lowestY = spreadOf(walks, &QuietLanesWalk::lowest, Y);
-    const Lanes lowestXm = spreadOf(walks, &QuietLanesWalk::lowest, Xm);
-    const Lanes highestX = spreadOf(walks, &QuietLanesWalk::highest, X);
-    const Lanes highestY = spreadOf(walks, &QuietLanesWalk::highest, Y);
-    const Lanes highestXm = spreadOf(walks, &QuietLanesWalk::highest, Xm);
-    const Lanes savedX = spreadOf(walks, &QuietLanesWalk::saved, X);
-    const Lanes savedY = spreadOf(walks, &QuietLanesWalk::saved, Y);
-    const Lanes savedXm = spreadOf(walks, &QuietLanesWalk::saved, Xm);
+    constexpr int walksPerVector = lanesPerVector / Charges;
+    constexpr int coordinates = Charges == 4 ? 4 : 3;
+    Lanes point[4];
+    Lanes lowest[4];
+    Lanes highest[4];
+    Lanes saved[4];
+    for (int i = 0; i < coordinates; ++i) {
+        point[i] = spreadOf<Charges>(walks, &QuietLanesWalk::point, i);
+        lowest[i] = spreadOf<Charges>(walks, &QuietLanesWalk::lowest, i);
+        highest[i] = spreadOf<Charges>(walks, &QuietLanesWalk::highest, i);
+        saved[i] = spreadOf<Charges>(walks, &QuietLanesWalk::saved, i);
+    }
     int taken = 0;
     for (; taken < most; ++taken) {
-        const LaneValues values = evaluateLanes(charges, x, y);
+        enum { X, Y, Xm, Ym };
+        const LaneValues values = evaluateLanes(charges, point[X], point[Y]);
         const Lanes fieldX = toFloat(values.fieldX);
         const Lanes fieldY = toFloat(values.fieldY);
-        const MovedLanes nextX = moveCoordinate(x, fieldX);
-        const MovedLanes nextY = moveCoordinate(y, fieldY);
-        const MovedLanes nextXm = moveCoordinate(xm, negated(fieldX));
-        const Mask proven = both(values.proven, both(nextX.proven, both(nextY.proven, nextXm.proven)));
-        const Mask inBox = both(within(nextX.value, lowestX, highestX),
-                                both(within(nextY.value, lowestY, highestY),
-                                     within(nextXm.value, lowestXm, highestXm)));
+        const Lanes fields[4] = {fieldX, fieldY, negated(fieldX), negated(fieldY)};
+        MovedLanes next[4];
+        for (int i = 0; i < coordinates; ++i)
+            next[i] = moveCoordinate<Charges>(point[i], fields[i]);
+        Mask quiet = values.proven;
         // Equal values, signs of zero aside: left to the full step, which
         // compares bits.
-        const Mask atSaved = both(equal(nextX.value, savedX),
-                                  both(equal(nextY.value, savedY), equal(nextXm.value, savedXm)));
-        if (!allLanes(butNot(both(proven, inBox), atSaved)))
+        Mask atSaved = equal(next[X].value, saved[X]);
+        for (int i = 0; i < coordinates; ++i) {
+            quiet = both(quiet, both(next[i].proven, within(next[i].value, lowest[i], highest[i])));
+            if (i > X)
+                atSaved = both(atSaved, equal(next[i].value, saved[i]));
+        }
+        if (!allLanes(butNot(quiet, atSaved)))
             break;
-        x = nextX.value;
-        y = nextY.value;
-        xm = nextXm.value;
+        for (int i = 0; i < coordinates; ++i)
+            point[i] = next[i].value;
     }
-    float perWalk[3][walksPerVector];
-    lowestLanes(x, perWalk[X]);
-    lowestLanes(y, perWalk[Y]);
-    lowestLanes(xm, perWalk[Xm]);
-    for (int w = 0; w < walksPerVector; ++w)
-        for (int i = 0; i < 3; ++i)
-            walks[w].point[i] = perWalk[i][w];
+    for (int i = 0; i < coordinates; ++i) {
+        float perWalk[walksPerVector];
+        firstLanes<Charges>(point[i], perWalk);
+        for (int w = 0; w < walksPerVector; ++w)
+            walks[w].point[i] = perWalk[w];
+    }
     return taken;
 }
 

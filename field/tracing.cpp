@@ -290,32 +290,27 @@ struct QuietWalk {
     }
 };
 
-// Quiet steps of walks of one pair of charges in the kernel's vector
-// registers, where a build takes `count` walks; -1 where none does.
+// Quiet steps in the kernel's vector registers, where a build takes
+// `count` walks of `Charges` charges; -1 where none does.
+template <int Charges>
 int takeQuietStepsInLanes(const TraceSetup &setup, const QuietWalk quiet[], int count,
                           DirectionWalk *const walks[], int most)
 {
     QuietLanesWalk lanes[maxDirectionsTogether];
     for (int d = 0; d < count; ++d) {
-        for (std::size_t i = 0; i < 3; ++i) {
-            lanes[d].lowest[i] = quiet[d].lowest[i];
-            lanes[d].highest[i] = quiet[d].highest[i];
-        }
         const TracedPoint &point = quiet[d].point;
         const TracedPoint &saved = quiet[d].saved;
-        lanes[d].point[0] = point.x;
-        lanes[d].point[1] = point.y;
-        lanes[d].point[2] = point.xm;
-        lanes[d].saved[0] = saved.x;
-        lanes[d].saved[1] = saved.y;
-        lanes[d].saved[2] = saved.xm;
+        lanes[d] = {{point.x, point.y, point.xm, point.ym},
+                    {quiet[d].lowest[0], quiet[d].lowest[1], quiet[d].lowest[2], quiet[d].lowest[3]},
+                    {quiet[d].highest[0], quiet[d].highest[1], quiet[d].highest[2], quiet[d].highest[3]},
+                    {saved.x, saved.y, saved.xm, saved.ym}};
     }
-    const int taken = quietStepsInLanes(count, setup.pairs[0], lanes, most);
+    const int taken = quietStepsInLanes(count, Charges, setup.pairs.data(), lanes, most);
     if (taken < 0)
         return taken;
     for (int d = 0; d < count; ++d) {
         const float *point = lanes[d].point;
-        walks[d]->tookQuietSteps(taken, {point[0], point[1], point[2], quiet[d].point.ym});
+        walks[d]->tookQuietSteps(taken, {point[0], point[1], point[2], Charges == 4 ? point[3] : quiet[d].point.ym});
     }
     return taken;
 }
@@ -335,11 +330,9 @@ int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int 
     QuietWalk quiet[maxDirectionsTogether];
     for (int d = 0; d < count; ++d)
         quiet[d].copy(setup, *walks[d]);
-    if constexpr (Charges == 2) {
-        const int taken = takeQuietStepsInLanes(setup, quiet, count, walks, most);
-        if (taken >= 0)
-            return taken;
-    }
+    const int inLanes = takeQuietStepsInLanes<Charges>(setup, quiet, count, walks, most);
+    if (inLanes >= 0)
+        return inLanes;
     float x[maxChargePairs]{};
     float y[maxChargePairs]{};
     ChargeValues values[maxChargePairs];

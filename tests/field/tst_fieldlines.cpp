@@ -423,6 +423,8 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
     for (const auto &[name, configuration] : {std::pair{"dipole", Dipole}, std::pair{"two positive", TwoPositive}})
         for (int walks = 1; walks <= 4; ++walks)
             QTest::addRow("%s, %d walks", name, walks) << int(configuration) << walks;
+    for (int walks = 1; walks <= 2; ++walks)
+        QTest::addRow("quadrupole, %d walks", walks) << int(Quadrupole) << walks;
 }
 
 // Steps in vector registers, several walks side by side, against the same
@@ -434,22 +436,25 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
     QFETCH(int, configuration);
     QFETCH(int, walks);
     const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
-    constexpr int directions[] = {7, 9, 6, 10};
+    // Directions that stay inside for the steps taken; the quadrupole
+    // traces only its upper quarter.
+    const std::array<int, 4> directions =
+        setup.quadrupole ? std::array<int, 4>{9, 11} : std::array<int, 4>{7, 9, 6, 10};
     constexpr int most = 3000;
     QuietLanesWalk lanes[4];
     for (int w = 0; w < walks; ++w) {
-        const TracedPoint start = startPoint(setup, directions[w]);
-        lanes[w] = {{start.x, start.y, start.xm},
-                    {0, 0, -INFINITY},
-                    {float(setup.xLimit), float(setup.yLimit), INFINITY},
-                    {NAN, NAN, NAN}};
+        const TracedPoint start = startPoint(setup, directions[std::size_t(w)]);
+        lanes[w] = {{start.x, start.y, start.xm, start.ym},
+                    {0, 0, -INFINITY, -INFINITY},
+                    {float(setup.xLimit), float(setup.yLimit), INFINITY, INFINITY},
+                    {NAN, NAN, NAN, NAN}};
     }
-    const int taken = quietStepsInLanes(walks, setup.pairs[0], lanes, most);
+    const int taken = quietStepsInLanes(walks, setup.chargeCount, setup.pairs.data(), lanes, most);
     if (taken < 0)
         QSKIP("no build of the kernel here takes this many walks");
     QCOMPARE(taken, most);
     for (int w = 0; w < walks; ++w) {
-        TracedPoint point = startPoint(setup, directions[w]);
+        TracedPoint point = startPoint(setup, directions[std::size_t(w)]);
         TraceSlots stored;
         std::uint64_t fallbacks = 0;
         for (int step = 0; step < taken; ++step)
@@ -457,6 +462,8 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
         QVERIFY(sameBits(lanes[w].point[0], point.x));
         QVERIFY(sameBits(lanes[w].point[1], point.y));
         QVERIFY(sameBits(lanes[w].point[2], point.xm));
+        if (setup.quadrupole)
+            QVERIFY(sameBits(lanes[w].point[3], point.ym));
     }
 }
 
