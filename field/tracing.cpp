@@ -285,7 +285,7 @@ struct QuietWalk {
         const std::array<float, 4> v{next.x, next.y, next.xm, next.ym};
         bool inBox = true;
         for (std::size_t i = 0; i < 4; ++i)
-            inBox &= (lowest[i] <= v[i]) & (v[i] <= highest[i]);
+            inBox = inBox && lowest[i] <= v[i] && v[i] <= highest[i];
         return inBox && std::memcmp(&next, &saved, sizeof next) != 0;
     }
 };
