@@ -10,13 +10,20 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
 namespace {
 
+// Milliseconds of tracing between two returns to the browser: the progress
+// bar still moves several times a second.
+constexpr double browserReturnInterval = 50;
+double lastReturnToBrowser = 0;
+
 MainPage page;
 CanvasPixels canvas;
+std::array<int, 6> changedArea{};
 std::string reply;
 
 const char *answer(std::string text)
@@ -67,15 +74,25 @@ EMSCRIPTEN_KEEPALIVE void voltariaStart(const char *languageTag)
     page.startUp(languageTag);
 }
 
-// Returns to the browser after each direction of the lines of force, so that
-// the progress bar moves and the page stays alive during a long redraw.
+// Returns to the browser while the lines of force are traced, so that the
+// progress bar moves and the page stays alive during a long redraw. Each
+// return costs a timer turn, so it comes once a stretch of tracing has
+// passed, not after every direction; directions often end in a burst. The
+// timer waits a millisecond: one of zero may overtake the page's own timers
+// that fell due during the stretch.
 EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight)
 {
     const RedrawProgress progress{
-        [] { pageShowProgress(0); },
+        [] {
+            pageShowProgress(0);
+            lastReturnToBrowser = emscripten_get_now();
+        },
         [](int position) {
             pageShowProgress(position);
-            emscripten_sleep(0);
+            if (emscripten_get_now() - lastReturnToBrowser >= browserReturnInterval) {
+                emscripten_sleep(1);
+                lastReturnToBrowser = emscripten_get_now();
+            }
         },
         [] { pageHideProgress(); },
     };
@@ -97,13 +114,13 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t *voltariaPixels()
     return canvas.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char *voltariaChanged()
+// Read by the page straight from memory after every pointer move, so no
+// text to parse: width, height, left, top, right, bottom.
+EMSCRIPTEN_KEEPALIVE const int *voltariaChanged()
 {
     const PixelRect &area = canvas.changed();
-    return answer("{\"width\": " + std::to_string(canvas.width()) + ", \"height\": " + std::to_string(canvas.height())
-                  + ", \"left\": " + std::to_string(area.left) + ", \"top\": " + std::to_string(area.top)
-                  + ", \"right\": " + std::to_string(area.right) + ", \"bottom\": " + std::to_string(area.bottom)
-                  + "}");
+    changedArea = {canvas.width(), canvas.height(), area.left, area.top, area.right, area.bottom};
+    return changedArea.data();
 }
 
 EMSCRIPTEN_KEEPALIVE void voltariaSetConfiguration(int configuration)

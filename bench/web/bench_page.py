@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
 from pagedriver import Browser, file_address  # noqa: E402
 
-REDRAWS = 5
+REDRAWS = 7
 MOVES = 200
 LAST = "return performance.getEntriesByName(arguments[0]).map(entry => entry.duration).pop()"
 
@@ -23,7 +23,7 @@ def traced_redraws(browser):
             browser.press('pulisce')
             browser.wait_until_idle()
             times.append(browser.script(LAST, 'redraw'))
-        print(f'redraw {name:22} median {statistics.median(times):7.1f} ms  (of {REDRAWS}: '
+        print(f'redraw {name:22} median {statistics.median(times):7.1f} ms, best {min(times):7.1f} ms  (of {REDRAWS}: '
               + ', '.join(f'{t:.0f}' for t in times) + ')')
 
 
@@ -34,7 +34,7 @@ def wire_moves(browser):
         browser.move(700 + i % 50 * 7, 300 + i % 3 * 40)
         times.append(browser.script(LAST, 'probe'))
     times.sort()
-    print(f'probe move, wire with components: median {statistics.median(times):.2f} ms, '
+    print(f'probe move, wire with components: median {statistics.median(times):.2f} ms, best {times[0]:.2f} ms, '
           f'90th percentile {times[int(0.9 * len(times))]:.2f} ms (of {MOVES})')
 
 

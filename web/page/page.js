@@ -33,20 +33,30 @@
     return [document.documentElement.clientWidth, document.documentElement.clientHeight];
   }
 
+  // The program's picture as image data over its own memory, not a copy;
+  // made again only when the picture's size or place, or the memory, changes.
+  let image = null;
+  function programImage(width, height) {
+    const pixels = core._voltariaPixels();
+    if (!image || image.data.buffer !== core.HEAPU8.buffer || image.data.byteOffset !== pixels
+        || image.width !== width || image.height !== height)
+      image = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, pixels, width * height * 4), width, height);
+    return image;
+  }
+
   // Copies what the last handler changed from the program's picture.
   function paint() {
-    const area = json(core._voltariaChanged());
-    if (canvas.width !== area.width || canvas.height !== area.height) {
-      canvas.width = area.width;
-      canvas.height = area.height;
-      canvas.style.width = `${area.width}px`;
-      canvas.style.height = `${area.height}px`;
+    const at = core._voltariaChanged() / 4;
+    const [width, height, left, top, right, bottom] = core.HEAP32.subarray(at, at + 6);
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = `${width}px`;
+      canvas.style.height = `${height}px`;
     }
-    if (area.right <= area.left || area.bottom <= area.top)
+    if (right <= left || bottom <= top)
       return;
-    const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, core._voltariaPixels(), area.width * area.height * 4);
-    context.putImageData(new ImageData(bytes, area.width, area.height), 0, 0, area.left, area.top,
-      area.right - area.left, area.bottom - area.top);
+    context.putImageData(programImage(width, height), 0, 0, left, top, right - left, bottom - top);
   }
 
   function place(element, [left, top, width, height]) {
@@ -69,13 +79,22 @@
       image.src = pictures[index];
   }
 
+  // Every pointer move shows the readouts again; only what changed is
+  // written, so that the strip is laid out again only then.
+  let panel5Colour = null;
   function showPanels(readouts) {
     readouts.panels.forEach((panel, i) => {
       const element = $(`Panel${i + 1}`);
-      element.textContent = panel.caption;
-      element.style.visibility = panel.visible ? 'visible' : 'hidden';
+      if (element.textContent !== panel.caption)
+        element.textContent = panel.caption;
+      const visibility = panel.visible ? 'visible' : 'hidden';
+      if (element.style.visibility !== visibility)
+        element.style.visibility = visibility;
     });
-    $('Panel5').style.color = readouts.panel5Colour;
+    if (panel5Colour !== readouts.panel5Colour) {
+      panel5Colour = readouts.panel5Colour;
+      $('Panel5').style.color = panel5Colour;
+    }
   }
 
   // Shows the state of every control as the program holds it.
