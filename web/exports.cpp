@@ -138,6 +138,11 @@ EMSCRIPTEN_KEEPALIVE void voltariaSetComponents(int down)
     page.componentsDown = down != 0;
 }
 
+EMSCRIPTEN_KEEPALIVE void voltariaSetEquipotentials(int down)
+{
+    page.equipotentialsDown = down != 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void voltariaSelectLanguage(int item)
 {
     page.tipolinguaChange(item);

@@ -56,7 +56,8 @@ PixelRect MainPage::FormActivate(int clientWidth, int clientHeight, const Redraw
     componentsEnabled = false;
     if (controlsChanged)
         controlsChanged();
-    const PixelRect changed = fieldView.redraw(configuration, linesDown, clientWidth, clientHeight, progress);
+    const PixelRect changed =
+        fieldView.redraw(configuration, linesDown, clientWidth, clientHeight, progress, equipotentialsDown);
     fieldControlsEnabled = true;
     componentsEnabled = configuration >= Dipole;
     return changed;

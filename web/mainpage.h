@@ -16,10 +16,11 @@ public:
     Languages languages;
     FieldView fieldView;
 
-    // The configuration list's selected item, and the two toggles.
+    // The configuration list's selected item, and the three toggles.
     int configuration = PositiveCharge;
     bool componentsDown = false;
     bool linesDown = false;
+    bool equipotentialsDown = false;
     // The field-view controls are disabled while the picture is redrawn;
     // componenti also wherever the arrangement has a single charge.
     bool fieldControlsEnabled = true;
@@ -45,7 +46,8 @@ public:
     void startUp(std::string_view languageTag);
 
     // The window's activation, the configuration list, the clear button and
-    // the lines toggle all redraw the picture. Returns the changed area.
+    // the lines and equipotentials toggles all redraw the picture. Returns
+    // the changed area.
     PixelRect FormActivate(int clientWidth, int clientHeight, const RedrawProgress &progress);
     PixelRect FormMouseMove(int x, int y);
     PixelRect FormMouseUp(int x, int y);

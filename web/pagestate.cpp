@@ -2,6 +2,7 @@
 
 #include "app/striplayout.h"
 #include "lang/cp1252.h"
+#include "lang/extratexts.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "tools/jsonstring.h"
@@ -78,6 +79,8 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"hints\": {\"componenti\": " + text(page, UiEntry::hintComponents)
         + ", \"pulisce\": " + text(page, UiEntry::hintClearScreen)
         + ", \"linee\": " + text(page, UiEntry::hintLines)
+        + ", \"equipotenziali\": "
+        + jsonString(windows1252ToUtf8(extraText(ExtraText::hintEquipotentials, page.languages.languageIndex)))
         + ", \"aiuto\": " + text(page, UiEntry::hintHelp)
         + ", \"info\": " + text(page, UiEntry::hintAbout)
         + ", \"limba\": " + text(page, UiEntry::hintLoadLanguage) + "}"
@@ -90,6 +93,7 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"componentsEnabled\": " + boolean(page.componentsEnabled)
         + ", \"componentsDown\": " + boolean(page.componentsDown)
         + ", \"linesDown\": " + boolean(page.linesDown)
+        + ", \"equipotentialsDown\": " + boolean(page.equipotentialsDown)
         + ", \"languages\": " + languageNames(page)
         + ", \"language\": " + std::to_string(page.languages.languageIndex)
         + ", \"flagPicture\": " + std::to_string(page.flagPicture)

@@ -2,6 +2,7 @@
 readouts as voltaria-render, languages through the file input, the help pane
 and the about box, and a redraw that leaves the page alive."""
 
+import collections
 import json
 import os
 import struct
@@ -13,10 +14,13 @@ from pagedriver import Browser, file_address, served_page
 
 RENDER = os.environ.get('VOLTARIA_RENDER', 'build/bin/voltaria-render')
 
-# (name, width, height, configuration, lines, components, events): events are
-# moves and button releases in the order given, each release where the
-# pointer already is. The points avoid the bars over the picture's edges.
-CASES = [
+# Events are moves and button releases in the order given, each release
+# where the pointer already is. The points avoid the bars over the picture's
+# edges. The toggles are set through the page's address.
+Case = collections.namedtuple('Case', 'name width height configuration lines components events equipotentials',
+                              defaults=(False,))
+
+CASES = [Case(*row) for row in [
     ('positive charge, single-charge readouts', 640, 480, 0, False, False,
      [('move', 350, 280)]),
     ('negative charge with its rays and a mark', 800, 600, 1, True, False,
@@ -32,6 +36,17 @@ CASES = [
      [('move', 500, 420), ('click', 500, 420), ('move', 520, 326)]),
     ('narrow dipole: no direction starts inside', 400, 300, 2, True, False,
      [('move', 150, 150)]),
+]] + [
+    Case('positive charge, equipotential circles alone', 640, 480, 0, False, False,
+         [('move', 400, 200)], equipotentials=True),
+    Case('dipole, equipotentials under the traced lines and a mark', 1024, 768, 2, True, True,
+         [('move', 600, 300), ('click', 600, 300), ('move', 512, 384)], equipotentials=True),
+    Case('two positive charges, odd size, equipotentials alone', 1023, 701, 3, False, False,
+         [('move', 511, 350)], equipotentials=True),
+    Case('quadrupole, equipotentials under the traced lines', 1100, 760, 4, True, False,
+         [('move', 346, 381), ('click', 346, 381)], equipotentials=True),
+    Case('charged wire, straight equipotentials and element arrows', 1000, 640, 5, True, True,
+         [('move', 520, 200)], equipotentials=True),
 ]
 
 # A traced line may differ in a rare pixel where long double is not the
@@ -39,23 +54,25 @@ CASES = [
 TRACED_LINE_TOLERANCE = 1 / 10000
 
 
-def render(width, height, configuration, lines, components, events):
+def render(width, height, configuration, lines, components, events, equipotentials=False):
     """voltaria-render's picture (PNG bytes) and its last readouts."""
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, 'picture.png')
         arguments = [RENDER, '--size', f'{width}x{height}', '--config', str(configuration), '--json',
                      '--out', out]
-        arguments += ['--lines'] * lines + ['--components'] * components
+        arguments += ['--lines'] * lines + ['--components'] * components + ['--equipotentials'] * equipotentials
         for kind, x, y in events:
             arguments += ['--move' if kind == 'move' else '--click', f'{x},{y}']
         result = subprocess.run(arguments, capture_output=True, text=True, check=True)
-        moves = result.stdout.strip().splitlines()
+        # With the equipotentials the report of their levels comes first.
+        moves = [report for report in map(json.loads, result.stdout.splitlines()) if 'panels' in report]
         with open(out, 'rb') as picture:
-            return picture.read(), json.loads(moves[-1]) if moves else None
+            return picture.read(), moves[-1] if moves else None
 
 
-def query(configuration, lines, components):
-    return f'?config={configuration}&lines={int(lines)}&components={int(components)}'
+def query(case):
+    return (f'?config={case.configuration}&lines={int(case.lines)}&components={int(case.components)}'
+            f'&equipotentials={int(case.equipotentials)}')
 
 
 def colour_name(css):
@@ -103,37 +120,45 @@ class PageTest(unittest.TestCase):
                              f'{case_name}: {result["lineOnly"]} of {result["lines"]} line pixels differ')
 
     def run_case(self, address, case):
-        name, width, height, configuration, lines, components, events = case
-        png, readouts = render(width, height, configuration, lines, components, events)
-        self.browser.open(address, width, height, query=query(configuration, lines, components))
-        for kind, x, y in events:
+        png, readouts = render(case.width, case.height, case.configuration, case.lines, case.components, case.events,
+                               case.equipotentials)
+        self.browser.open(address, case.width, case.height, query=query(case))
+        for kind, x, y in case.events:
             if kind == 'move':
                 self.browser.move(x, y)
             else:
                 self.browser.click()
-        self.assertSamePicture(png, name)
+        self.assertSamePicture(png, case.name)
         shown, colour = self.browser.panels()
-        self.assertEqual(shown, readouts['panels'], name)
+        self.assertEqual(shown, readouts['panels'], case.name)
         if 'panel5Colour' in readouts:
-            self.assertEqual(colour_name(colour), readouts['panel5Colour'], name)
+            self.assertEqual(colour_name(colour), readouts['panel5Colour'], case.name)
 
 
 class SamePixelsServed(PageTest):
     def test_table(self):
         with served_page() as address:
             for case in CASES:
-                with self.subTest(case[0]):
+                with self.subTest(case.name):
                     self.run_case(address, case)
 
 
 class SamePixelsFromDisk(PageTest):
     def test_table_subset(self):
-        for case in (CASES[0], CASES[2]):
-            with self.subTest(case[0]):
+        for case in (CASES[0], CASES[2], CASES[-1]):
+            with self.subTest(case.name):
                 self.run_case(file_address(), case)
 
 
 class Languages(PageTest):
+    def test_equipotentials_hint_in_each_built_in_language(self):
+        self.browser.open(file_address(), 900, 600)
+        for item, hint in ((0, 'linee equipotenziali'), (1, 'lignes équipotentielles'), (2, 'equipotential lines')):
+            with self.subTest(item=item):
+                self.browser.script("const list = document.getElementById('tipolingua');"
+                                    f"list.selectedIndex = {item}; list.dispatchEvent(new Event('change'));")
+                self.assertEqual(self.browser.script("return document.getElementById('equipotenziali').title"), hint)
+
     def choose(self, *files):
         """Picks files in the load-language dialog, as a user would."""
         folder = tempfile.mkdtemp(prefix='voltaria-lng-')
@@ -157,6 +182,9 @@ class Languages(PageTest):
         # Markup in a language file is text.
         self.assertEqual(self.texts('cariche')[3], '<b>du</b> pozitivaj')
         self.assertEqual(self.browser.script("return document.getElementById('linee').title"), 'fortolinioj')
+        # A language file has no line for it: its English text stands.
+        self.assertEqual(self.browser.script("return document.getElementById('equipotenziali').title"),
+                         'equipotential lines')
         flag = self.browser.script("const image = document.querySelector('#bandera img');"
                                    "return [image.hidden, image.naturalWidth, image.naturalHeight]")
         self.assertEqual(flag, [False, 16, 16])
@@ -264,16 +292,45 @@ class Windows(PageTest):
             self.assertSamePicture(png, 'after the about box')
 
 
+class EquipotentialsToggle(PageTest):
+    STATE = ("const button = document.getElementById('equipotenziali');"
+             "return [button.disabled, button.classList.contains('down'),"
+             " button.firstElementChild.src.split('/').pop()]")
+
+    def test_pressing_it_redraws_with_and_without_them(self):
+        self.browser.open(file_address(), 900, 600, query='?config=3&lines=1')
+        for down in (True, False):
+            with self.subTest(down=down):
+                self.browser.press('equipotenziali')
+                self.browser.wait_until_idle()
+                self.assertEqual(self.browser.script(self.STATE), [False, down, 'equipotenziali.png'])
+                png, _ = render(900, 600, 3, True, False, [], equipotentials=down)
+                self.assertSamePicture(png, f'two positive charges, equipotentials {"down" if down else "up"}')
+
+    def test_enabled_for_every_configuration(self):
+        # Unlike the components toggle, it has something to draw for a
+        # single charge too.
+        for configuration in range(6):
+            with self.subTest(configuration=configuration):
+                self.browser.open(file_address(), 400, 300, query=f'?config={configuration}')
+                self.assertEqual(self.browser.script(self.STATE), [False, False, 'equipotenziali.png'])
+                self.assertEqual(self.browser.script("return document.getElementById('componenti').disabled"),
+                                 configuration < 2)
+
+
 class LongRedraw(PageTest):
     def test_page_answers_and_shows_progress_while_tracing(self):
         self.browser.open(file_address(), 1920, 1000, query='?config=4')
         # What the page showed while it traced: a timer of the page's own
-        # counts how often it ran with the progress bar up and the
-        # configuration list disabled.
+        # counts how often it ran with the progress bar up, the configuration
+        # list disabled and the equipotentials toggle disabled with its
+        # greyed picture.
         self.browser.script("""
             window.duringRedraw = 0;
             setInterval(() => {
-                if (!document.getElementById('progressivo').hidden && document.getElementById('cariche').disabled)
+                const toggle = document.getElementById('equipotenziali');
+                if (!document.getElementById('progressivo').hidden && document.getElementById('cariche').disabled
+                        && toggle.disabled && toggle.firstElementChild.src.endsWith('equipotenziali-disabled.png'))
                     ++window.duringRedraw;
             }, 1);""")
         self.browser.press('linee')

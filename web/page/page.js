@@ -97,6 +97,13 @@
     }
   }
 
+  // A toggle with a picture of its own shows the greyed one made for it
+  // while it is disabled.
+  function enableOwnPicture(button, enabled, picture) {
+    button.disabled = !enabled;
+    button.firstElementChild.src = `pictures/${picture}${enabled ? '' : '-disabled'}.png`;
+  }
+
   // Shows the state of every control as the program holds it.
   function refresh() {
     const state = json(core._voltariaState(stripHeight));
@@ -111,11 +118,11 @@
     $('cariche').disabled = !state.fieldControlsEnabled;
     $('pulisce').disabled = !state.fieldControlsEnabled;
     $('linee').disabled = !state.fieldControlsEnabled;
-    $('componenti').disabled = !state.componentsEnabled;
-    $('componenti').firstElementChild.src =
-      state.componentsEnabled ? 'pictures/componenti.png' : 'pictures/componenti-disabled.png';
+    enableOwnPicture($('equipotenziali'), state.fieldControlsEnabled, 'equipotenziali');
+    enableOwnPicture($('componenti'), state.componentsEnabled, 'componenti');
     $('componenti').classList.toggle('down', state.componentsDown);
     $('linee').classList.toggle('down', state.linesDown);
+    $('equipotenziali').classList.toggle('down', state.equipotentialsDown);
     showPanels(state.readouts);
     const strip = state.strip;
     $('sotto').style.height = `${strip.height}px`;
@@ -316,7 +323,8 @@
   }
 
   // The page's address may set the controls, as the desktop program's
-  // command line does for voltaria-render: ?config=2&lines=1&components=1.
+  // command line does for voltaria-render:
+  // ?config=2&lines=1&components=1&equipotentials=1.
   function presetFromAddress() {
     const options = new URLSearchParams(location.search);
     const configuration = Number(options.get('config'));
@@ -326,6 +334,8 @@
       core._voltariaSetLines(1);
     if (options.get('components') === '1')
       core._voltariaSetComponents(1);
+    if (options.get('equipotentials') === '1')
+      core._voltariaSetEquipotentials(1);
   }
 
   function measureStrip() {
@@ -347,6 +357,10 @@
     $('pulisce').addEventListener('click', whenIdle(redraw));
     $('linee').addEventListener('click', whenIdle(() => {
       toggle($('linee'), '_voltariaSetLines');
+      redraw();
+    }));
+    $('equipotenziali').addEventListener('click', whenIdle(() => {
+      toggle($('equipotenziali'), '_voltariaSetEquipotentials');
       redraw();
     }));
     $('componenti').addEventListener('click', whenIdle(() => toggle($('componenti'), '_voltariaSetComponents')));

@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -47,9 +48,16 @@ int main(int argc, char *argv[])
     const ImageList images;
     for (int index = 0; index < images.count(); ++index)
         saved &= save(images.picture(index), folder, QString::number(index));
-    saved &= save(componentsPicture().pixmap(toolPictureSize), folder, QStringLiteral("componenti"));
-    saved &= save(componentsPicture().pixmap(toolPictureSize, QIcon::Disabled), folder,
-                  QStringLiteral("componenti-disabled"));
+    // The two toggles with pictures of their own, and the greyed pictures
+    // Qt makes of them for the disabled buttons.
+    const std::pair<QIcon, QString> ownToggles[] = {
+        {componentsPicture(), QStringLiteral("componenti")},
+        {equipotentialsPicture(), QStringLiteral("equipotenziali")},
+    };
+    for (const auto &[icon, name] : ownToggles) {
+        saved &= save(icon.pixmap(toolPictureSize), folder, name);
+        saved &= save(icon.pixmap(toolPictureSize, QIcon::Disabled), folder, name + QStringLiteral("-disabled"));
+    }
     saved &= save(chargeIcon(), folder, QStringLiteral("charge32"));
     // The about box's button is disabled, so it shows its greyed picture.
     saved &= save(chargeGlyph().pixmap(toolPictureSize, QIcon::Disabled), folder, QStringLiteral("charge16"));
