@@ -1,7 +1,8 @@
 """Times the browser page in headless Chromium: the traced redraws at
-1920 x 1000 and a pointer move over the charged wire with the components
-shown, each including the update of the canvas. Run from the repository
-after ./voltaria.sh web:  /usr/bin/python3 bench/web/bench_page.py"""
+1920 x 1000, the dipole's also with its equipotentials, and a pointer move
+over the charged wire with the components shown, each including the update
+of the canvas. Run from the repository after ./voltaria.sh web:
+/usr/bin/python3 bench/web/bench_page.py"""
 
 import os
 import statistics
@@ -15,15 +16,23 @@ MOVES = 200
 LAST = "return performance.getEntriesByName(arguments[0]).map(entry => entry.duration).pop()"
 
 
+REDRAWN = [
+    ('dipole', '?config=2&lines=1'),
+    ('two positive charges', '?config=3&lines=1'),
+    ('quadrupole', '?config=4&lines=1'),
+    ('dipole, equipotentials', '?config=2&lines=1&equipotentials=1'),
+]
+
+
 def traced_redraws(browser):
-    for configuration, name in ((2, 'dipole'), (3, 'two positive charges'), (4, 'quadrupole')):
-        browser.open(file_address(), 1920, 1000, query=f'?config={configuration}&lines=1')
+    for name, query in REDRAWN:
+        browser.open(file_address(), 1920, 1000, query=query)
         times = []
         for _ in range(REDRAWS):
             browser.press('pulisce')
             browser.wait_until_idle()
             times.append(browser.script(LAST, 'redraw'))
-        print(f'redraw {name:22} median {statistics.median(times):7.1f} ms, best {min(times):7.1f} ms  (of {REDRAWS}: '
+        print(f'redraw {name:24} median {statistics.median(times):7.1f} ms, best {min(times):7.1f} ms  (of {REDRAWS}: '
               + ', '.join(f'{t:.0f}' for t in times) + ')')
 
 
