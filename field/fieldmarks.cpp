@@ -2,6 +2,7 @@
 
 #include "field/chargevector.h"
 #include "field/numbers.h"
+#include "field/potential.h"
 #include "field/readout.h"
 
 #include <cmath>
@@ -17,15 +18,13 @@ constexpr long double pointHead = 90000;
 // The same for one of the wire's elementary charges.
 constexpr long double elementField = 10000;
 constexpr long double elementHead = 9000;
-constexpr long double potentialScale = 10000;
 // The distance readout shows a shortened distance: r = sqrt(d² / this).
 constexpr long double distanceReadoutDivisor = 1000;
 // A point charge closer than this (squared, in pixels) is left out.
 constexpr float nearestSquared = 36;
 // A point closer than this to the wire's line gets no arrows.
 constexpr int wireBand = 5;
-constexpr int wireSpacing = 3;
-constexpr int wireMiddle = 350;
+constexpr int wireMiddle = wireElements / 2;
 
 // dx² + dy² as a float. Each square fits 64 bits but their sum may not; in
 // extended precision the sum is exact wherever it is below 2^64.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/picture.h"
+#include "field/potential.h"
 
 #include <array>
 #include <functional>
@@ -40,7 +41,8 @@ struct RedrawProgress {
     std::function<void()> hide;
 };
 
-constexpr int slotCount = 701;
+// A slot for each charge of the field: the wire's elements are the most.
+constexpr int slotCount = wireElements;
 using SlotTable = std::array<float, slotCount>;
 
 // The field view of the main window: its state, shared by the redraw, the

@@ -2,19 +2,10 @@
 
 #include "field/fieldview.h"
 
-namespace {
-
-// The numerator of every charge's potential, before the gain.
-constexpr double potentialScale = 10000;
-constexpr int wireElements = 701;
-constexpr int wireSpacing = 3;
-
-} // namespace
-
 ChargeArrangement chargeArrangement(int configuration, int centreX, int centreY, int chargeOffset,
                                     int fieldGain)
 {
-    const double positive = potentialScale * fieldGain;
+    const double positive = double(potentialScale) * fieldGain;
     const int left = centreX - chargeOffset;
     const int right = centreX + chargeOffset;
     ChargeArrangement arrangement;

@@ -7,7 +7,15 @@
 // in double precision: the equipotential lines drawn from it are not bound to
 // the probe's extended-precision readouts digit for digit.
 
-// One point charge: its strength is q · fieldGain · 10000.
+// The numerator of every charge's potential, before the gain: a point
+// charge's strength is q · fieldGain · potentialScale.
+constexpr long double potentialScale = 10000;
+// The wire: this many elementary charges, wireSpacing pixels apart and
+// centred on the centre, for the probe and the equipotentials alike.
+constexpr int wireElements = 701;
+constexpr int wireSpacing = 3;
+
+// One point charge: its strength is q · fieldGain · potentialScale.
 struct PointCharge {
     int x = 0;
     int y = 0;
