@@ -85,6 +85,10 @@ public:
 
     // Threads that trace the lines of force: 0 for one per processor.
     int tracingThreads = 0;
+    // Runs every few thousand steps while the lines are traced on one thread
+    // (the caller's), where a host with no other thread returns to its event
+    // loop; the progress bar alone advances only as whole directions end.
+    std::function<void()> betweenTracingStretches;
 
     // Rebuilds `background` for a client area of the given size and copies
     // it to `window`. Returns the area of `window` that changed. With

@@ -77,7 +77,7 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
     std::array<bool, tracedDirections> ended{};
     int reported = 0;
     std::array<TraceSlots, tracedDirections> slots;
-    traceAllDirections(setup, tracingThreadCount(view.tracingThreads), [&](DirectionWalk &walk) {
+    const auto drawEnded = [&](DirectionWalk &walk) {
         for (const PixelStep &step : walk.drawn())
             drawPixelStep(view.background, setup, step);
         slots[std::size_t(walk.direction())] = walk.slotValues();
@@ -86,7 +86,8 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
             if (progress.setPosition)
                 progress.setPosition(redrawProgressStep * reported);
         }
-    });
+    };
+    traceAllDirections(setup, tracingThreadCount(view.tracingThreads), drawEnded, view.betweenTracingStretches);
     // The slots hold what the last step that wrote each of them left there.
     for (const TraceSlots &direction : slots)
         storeSlots(view, direction);

@@ -202,12 +202,17 @@ int tracingThreadCount(int requested)
     return std::clamp(wanted, 1, maxTracingThreads);
 }
 
-void traceAllDirections(const TraceSetup &setup, int threads, const std::function<void(DirectionWalk &)> &ended)
+void traceAllDirections(const TraceSetup &setup, int threads, const std::function<void(DirectionWalk &)> &ended,
+                        const std::function<void()> &betweenStretches)
 {
     WalkPool pool(setup);
     if (threads <= 1) {
         pool.reportEnded(ended, false);
-        traceShare(setup, pool, [&] { pool.reportEnded(ended, false); });
+        traceShare(setup, pool, [&] {
+            pool.reportEnded(ended, false);
+            if (betweenStretches)
+                betweenStretches();
+        });
         return;
     }
     // The workers end by themselves once every walk has ended, whatever

@@ -50,6 +50,21 @@ void nameShippedLanguages()
     }
 }
 
+// Returns to the browser while the lines of force are traced, so that the
+// progress bar moves and the page stays alive during a long redraw: as
+// directions end, and between stretches of steps inside a long direction.
+// Each return costs a timer turn, so it comes once an interval of tracing
+// has passed, not at every chance; directions often end in a burst. The
+// timer waits a millisecond: one of zero may overtake the page's own timers
+// that fell due during the stretch.
+void returnToBrowserWhenDue()
+{
+    if (emscripten_get_now() - lastReturnToBrowser >= browserReturnInterval) {
+        emscripten_sleep(1);
+        lastReturnToBrowser = emscripten_get_now();
+    }
+}
+
 } // namespace
 
 EM_JS(int, pageAppendFlagPicture, (const char *fileName), {
@@ -74,12 +89,6 @@ EMSCRIPTEN_KEEPALIVE void voltariaStart(const char *languageTag)
     page.startUp(languageTag);
 }
 
-// Returns to the browser while the lines of force are traced, so that the
-// progress bar moves and the page stays alive during a long redraw. Each
-// return costs a timer turn, so it comes once a stretch of tracing has
-// passed, not after every direction; directions often end in a burst. The
-// timer waits a millisecond: one of zero may overtake the page's own timers
-// that fell due during the stretch.
 EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight)
 {
     const RedrawProgress progress{
@@ -89,13 +98,11 @@ EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight)
         },
         [](int position) {
             pageShowProgress(position);
-            if (emscripten_get_now() - lastReturnToBrowser >= browserReturnInterval) {
-                emscripten_sleep(1);
-                lastReturnToBrowser = emscripten_get_now();
-            }
+            returnToBrowserWhenDue();
         },
         [] { pageHideProgress(); },
     };
+    page.fieldView.betweenTracingStretches = returnToBrowserWhenDue;
     show(page.FormActivate(clientWidth, clientHeight, progress));
 }
 

@@ -818,6 +818,8 @@ void TestFieldLines::progressReports_data()
     QTest::newRow("quadrupole") << int(Quadrupole) << true << true << 0;
     // Traced on the calling thread, the progress is reported between stretches of steps.
     QTest::newRow("two positive, one thread") << int(TwoPositive) << true << true << 1;
+    QTest::newRow("dipole, one thread") << int(Dipole) << true << true << 1;
+    QTest::newRow("quadrupole, one thread") << int(Quadrupole) << true << true << 1;
     QTest::newRow("quadrupole, sixteen threads") << int(Quadrupole) << true << true << 16;
     QTest::newRow("dipole, lines up") << int(Dipole) << false << false << 0;
     QTest::newRow("positive") << int(PositiveCharge) << true << false << 0;
@@ -846,9 +848,24 @@ void TestFieldLines::progressReports()
         calls << "hide";
         callingThread &= std::this_thread::get_id() == caller;
     };
+    // A host on one thread returns to its event loop between stretches,
+    // while the bar shows directions still being traced; with helper
+    // threads nothing waits for it.
+    int stretches = 0;
+    bool midway = false;
     FieldView view;
     view.tracingThreads = threads;
+    view.betweenTracingStretches = [&] {
+        ++stretches;
+        midway |= calls.contains("show") && !calls.contains(QString::number(redrawProgressEnd));
+        callingThread &= std::this_thread::get_id() == caller;
+    };
     view.redraw(configuration, linesDown, 1024, 768, progress);
+    if (traced && threads == 1) {
+        QVERIFY(midway);
+    } else {
+        QCOMPARE(stretches, 0);
+    }
     QStringList expected;
     if (traced) {
         expected << "show" << "0";
