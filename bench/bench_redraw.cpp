@@ -1,5 +1,5 @@
+#include "plainstep.h"
 #include "field/fieldview.h"
-#include "field/numbers.h"
 #include "field/picture.h"
 #include "field/tracing.h"
 
@@ -60,10 +60,6 @@ void plainPort(benchmark::State &state)
     const TraceSetup setup = setupOf(view, configuration);
     Picture picture(view.viewWidth, view.viewHeight, clBlack);
     picture.pen = clGray;
-    const auto segment = [&](float x1, float y1, float x2, float y2) {
-        picture.moveTo(roundToPixel(x1), roundToPixel(y1));
-        picture.lineTo(roundToPixel(x2), roundToPixel(y2));
-    };
     std::uint64_t steps = 0;
     for (auto _ : state) {
         for (int i = 0; i < tracedDirections; ++i) {
@@ -75,23 +71,8 @@ void plainPort(benchmark::State &state)
                     onCharge = !evaluateChargeExtended(setup, k, p.x, p.y, slots);
                 if (onCharge)
                     break;
-                long double x = p.x;
-                long double y = p.y;
-                long double xm = p.xm;
-                long double ym = p.ym;
-                for (int k = 0; k < setup.chargeCount; ++k) {
-                    x += slots.fieldX[k];
-                    y += slots.fieldY[k];
-                    xm -= slots.fieldX[k];
-                    ym -= slots.fieldY[k];
-                }
-                const TracedPoint next{float(x), float(y), float(xm), setup.quadrupole ? float(ym) : p.ym};
-                segment(p.x, p.y, next.x, next.y);
-                segment(p.xm, p.y, next.xm, next.y);
-                if (setup.quadrupole) {
-                    segment(p.x, p.ym, next.x, next.ym);
-                    segment(p.xm, p.ym, next.xm, next.ym);
-                }
+                const TracedPoint next = movedByFields<long double>(setup, p, slots);
+                drawStepSegments(picture, setup, p, next);
                 p = next;
                 ++steps;
             }

@@ -5,9 +5,9 @@
 // those of the portable kernel. Run by hand:
 //   fallbackprecision [WIDTH HEIGHT]
 
+#include "plainstep.h"
 #include "field/fastfield.h"
 #include "field/fieldview.h"
-#include "field/numbers.h"
 #include "field/picture.h"
 #include "field/tracing.h"
 #include "field/tracingthreads.h"
@@ -80,11 +80,6 @@ struct Count {
 template <class Math>
 void traceLines(const TraceSetup &setup, Picture &picture, Count &count)
 {
-    using Real = typename Math::Real;
-    const auto segment = [&](float x1, float y1, float x2, float y2) {
-        picture.moveTo(roundToPixel(x1), roundToPixel(y1));
-        picture.lineTo(roundToPixel(x2), roundToPixel(y2));
-    };
     for (int i = 0; i < tracedDirections; ++i) {
         TracedPoint p = start<Math>(setup, i);
         TraceSlots slots;
@@ -112,23 +107,8 @@ void traceLines(const TraceSetup &setup, Picture &picture, Count &count)
             // The sums of the move are proven in double as in the library;
             // where that fails the platform sums in its long double. Summing
             // in Real every time gives the same floats wherever the proof holds.
-            Real x = p.x;
-            Real y = p.y;
-            Real xm = p.xm;
-            Real ym = p.ym;
-            for (int k = 0; k < setup.chargeCount; ++k) {
-                x += slots.fieldX[std::size_t(k)];
-                y += slots.fieldY[std::size_t(k)];
-                xm -= slots.fieldX[std::size_t(k)];
-                ym -= slots.fieldY[std::size_t(k)];
-            }
-            const TracedPoint next{float(x), float(y), float(xm), setup.quadrupole ? float(ym) : p.ym};
-            segment(p.x, p.y, next.x, next.y);
-            segment(p.xm, p.y, next.xm, next.y);
-            if (setup.quadrupole) {
-                segment(p.x, p.ym, next.x, next.ym);
-                segment(p.xm, p.ym, next.xm, next.ym);
-            }
+            const TracedPoint next = movedByFields<typename Math::Real>(setup, p, slots);
+            drawStepSegments(picture, setup, p, next);
             p = next;
         }
     }
