@@ -5,6 +5,7 @@
 
 #include "app/fieldviewwidget.h"
 #include "app/quadro.h"
+#include "tests/support/shownwindow.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -146,11 +147,7 @@ void ControlsTest::userActionReachesHandler()
         ++filesAsked;
         return QString();
     };
-    fmain.resize(900, 640);
-    fmain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
-    fmain.cariche->setCurrentIndex(configuration);
-    fmain.FormActivate();
+    QVERIFY(showWithConfiguration(fmain, configuration));
     const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
     const Picture &background = fmain.fieldView.background;
     const auto marked = [&] { return background.pixel(centre.x() + markTip.x(), centre.y() + markTip.y()) == clYellow; };

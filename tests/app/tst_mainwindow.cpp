@@ -1,5 +1,6 @@
 #include "app/fieldviewwidget.h"
 #include "app/programwindows.h"
+#include "tests/support/shownwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -297,11 +298,7 @@ void MainWindowTest::pointerShowsReadouts()
     QFETCH(QStringList, captions);
 
     Tfmain fmain;
-    fmain.resize(900, 640);
-    fmain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
-    fmain.cariche->setCurrentIndex(configuration);
-    fmain.FormActivate();
+    QVERIFY(showWithConfiguration(fmain, configuration));
 
     const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
     QTest::mouseMove(fmain.drawingArea, centre + fromCentre);
@@ -375,11 +372,7 @@ void MainWindowTest::probeIsDescribed()
     QFETCH(QString, description);
 
     Tfmain fmain;
-    fmain.resize(900, 640);
-    fmain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
-    fmain.cariche->setCurrentIndex(configuration);
-    fmain.FormActivate();
+    QVERIFY(showWithConfiguration(fmain, configuration));
     const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
     // Start away from the point, so that getting there changes the readouts.
     QTest::mouseMove(fmain.drawingArea, centre + fromCentre + QPoint(-100, 40));
