@@ -86,6 +86,7 @@ EMSCRIPTEN_KEEPALIVE void voltariaStart(const char *languageTag)
 {
     page.appendFlagPicture = [](const std::string &fileName) { return pageAppendFlagPicture(fileName.c_str()); };
     page.controlsChanged = [] { pageControlsChanged(); };
+    page.fieldView.betweenTracingStretches = returnToBrowserWhenDue;
     page.startUp(languageTag);
 }
 
@@ -102,7 +103,6 @@ EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight)
         },
         [] { pageHideProgress(); },
     };
-    page.fieldView.betweenTracingStretches = returnToBrowserWhenDue;
     show(page.FormActivate(clientWidth, clientHeight, progress));
 }
 
