@@ -4,6 +4,7 @@
 #include "app/striplayout.h"
 #include "app/windowfont.h"
 #include "ui/colours.h"
+#include "windows/desktopbound.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -120,6 +121,7 @@ Tfmain::Tfmain(const StartOptions &start, QWidget *parent, const QString &progra
     choosePictureFile = [this](const QString &suggested) { return askPictureFile(suggested); };
 
     setAttribute(Qt::WA_DeleteOnClose, false);
+    keepWithinDesktop(this);
     placeInCentre();
     setFont(windowFont(devicePixelRatioF()));
     QPalette palette = this->palette();

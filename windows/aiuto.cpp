@@ -3,6 +3,7 @@
 #include "lang/helppagename.h"
 #include "lang/languages.h"
 #include "ui/uitext.h"
+#include "windows/desktopbound.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -43,6 +44,7 @@ Taggiudu::Taggiudu(const Languages &languages, QWidget *owner)
     , m_languages(languages)
 {
     setObjectName(QStringLiteral("aggiudu"));
+    keepWithinDesktop(this);
     resize(536, 348);
     move(192, 107);
 

@@ -6,6 +6,7 @@
 #include "ui/uitext.h"
 #include "windows/aboutpictures.h"
 #include "windows/aboutsettings.h"
+#include "windows/desktopbound.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -91,6 +92,7 @@ Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
 {
     setObjectName(QStringLiteral("info"));
     setWindowTitle(QStringLiteral("  "));
+    keepWithinDesktop(this);
     resize(438, 426);
     setBackground(this, qColour(clOlive));
     // The design's sizes and the memo's 65-character lines fit an 11-pixel

@@ -41,6 +41,7 @@ private slots:
     void redrawFollowsConfiguration();
     void pictureCoversClientArea();
     void pictureStopsAtItsLimit();
+    void windowStopsAtDesktop();
     void toolBarHasNoMenu();
     void pointerShowsReadouts_data();
     void pointerShowsReadouts();
@@ -241,6 +242,21 @@ void MainWindowTest::pictureStopsAtItsLimit()
     QTRY_COMPARE(fmain.fieldView.viewWidth, 300);
     QCOMPARE(fmain.fieldView.background.capacity(), std::size_t(300 * 200));
     QCOMPARE(fmain.fieldView.window.capacity(), std::size_t(300 * 200));
+}
+
+// Asked for far more than the desktop, the window fills the desktop and no
+// more; its picture stops at its own limit inside that.
+void MainWindowTest::windowStopsAtDesktop()
+{
+    Tfmain fmain;
+    fmain.resize(16000, 16000);
+    fmain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    const QSize desktop = fmain.screen()->virtualSize();
+    QTRY_COMPARE(fmain.size(), desktop);
+    QTRY_COMPARE(fmain.fieldView.viewWidth, std::min(desktop.width(), pictureSideLimit));
+    QVERIFY(fmain.fieldView.background.capacity()
+            <= std::size_t(pictureSideLimit) * std::size_t(std::min(desktop.height(), pictureSideLimit)));
 }
 
 // A main window offers a menu that hides its tool bars; the bands of this
