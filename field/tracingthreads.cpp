@@ -23,10 +23,6 @@ namespace {
 
 // Steps a thread takes with its walks before it gives them back.
 constexpr int stretchSteps = 16384;
-// A walk that has gone on this long will likely go on for longer still and
-// decide when the redraw ends: it keeps at most one companion, which slows
-// it less than several would.
-constexpr int longWalkSteps = 100000;
 
 // Lines leaving outwards along the axis, or along it towards the partner
 // charge (where they may run into a point without field), take by far the
@@ -48,7 +44,7 @@ std::array<int, tracedDirections> directionsLongestFirst()
 class WalkPool
 {
 public:
-    explicit WalkPool(const TraceSetup &setup)
+    WalkPool(const TraceSetup &setup, int threads) : m_threads(threads)
     {
         for (const int direction : directionsLongestFirst()) {
             m_walks.push_back(std::make_unique<DirectionWalk>(setup, direction));
@@ -65,17 +61,18 @@ public:
     int take(DirectionWalk *walks[], int together)
     {
         std::unique_lock lock(m_mutex);
-        ++m_idle;
         m_changed.wait(lock, [&] { return !m_waiting.empty() || m_tracing == 0; });
-        --m_idle;
         if (m_waiting.empty())
             return 0;
         int count = 0;
         walks[count++] = m_waiting.front();
         m_waiting.erase(m_waiting.begin());
-        // Companions from the short end, while no thread waits for work.
-        const bool longWalk = walks[0]->steps() >= longWalkSteps;
-        const int limit = m_idle > 0 ? 1 : longWalk ? std::min(2, together) : together;
+        // Companions from the short end, up to an even share of the walks
+        // still running: a vector of walks costs little more per step than
+        // one walk, but a walk left in a thread's vector while the other
+        // threads have none waits for its companions' steps.
+        const int share = (m_tracing + m_threads - 1) / m_threads;
+        const int limit = std::min(together, share);
         while (count < limit && !m_waiting.empty()) {
             walks[count++] = m_waiting.back();
             m_waiting.pop_back();
@@ -151,8 +148,8 @@ private:
     // Running walks no thread holds, best rank first.
     std::vector<DirectionWalk *> m_waiting;
     std::vector<DirectionWalk *> m_ended;
+    int m_threads = 1;
     int m_tracing = 0;
-    int m_idle = 0;
     int m_reported = 0;
 };
 
@@ -205,7 +202,7 @@ int tracingThreadCount(int requested)
 void traceAllDirections(const TraceSetup &setup, int threads, const std::function<void(DirectionWalk &)> &ended,
                         const std::function<void()> &betweenStretches)
 {
-    WalkPool pool(setup);
+    WalkPool pool(setup, std::max(threads, 1));
     if (threads <= 1) {
         pool.reportEnded(ended, false);
         traceShare(setup, pool, [&] {
