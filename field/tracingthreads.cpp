@@ -10,11 +10,10 @@
 
 // Split, trace, merge. The 16 directions are independent walks, each a
 // chain of dependent steps. They wait in a pool, ranked by how long they
-// are likely to be; a thread takes the first of them and, as companions,
-// the last ones, and steps them side by side (the processor overlaps
-// independent steps) for a stretch of steps, then gives back those still
-// running, so that a thread left without work takes over from a busy one
-// at the next stretch. Ended walks go to the calling thread, which draws
+// are likely to be; a thread takes the first of them and steps them side by
+// side (the processor overlaps independent steps) for a stretch of steps,
+// then gives back those still running, so that a thread left without work
+// takes over from a busy one at the next stretch. Ended walks go to the calling thread, which draws
 // their steps and keeps their slots; since every direction keeps its own
 // slots, the redraw can apply them in the order of the directions, the
 // last one last, whatever the order in which they ended.
@@ -64,19 +63,15 @@ public:
         m_changed.wait(lock, [&] { return !m_waiting.empty() || m_tracing == 0; });
         if (m_waiting.empty())
             return 0;
-        int count = 0;
-        walks[count++] = m_waiting.front();
-        m_waiting.erase(m_waiting.begin());
-        // Companions from the short end, up to an even share of the walks
-        // still running: a vector of walks costs little more per step than
-        // one walk, but a walk left in a thread's vector while the other
+        // The longest first, so that the walks that decide when the redraw
+        // ends start at once; up to an even share of the walks still
+        // running: a vector of walks costs little more per step than one
+        // walk, but a walk kept in a thread's vector while the other
         // threads have none waits for its companions' steps.
         const int share = (m_tracing + m_threads - 1) / m_threads;
-        const int limit = std::min(together, share);
-        while (count < limit && !m_waiting.empty()) {
-            walks[count++] = m_waiting.back();
-            m_waiting.pop_back();
-        }
+        const int count = std::min({together, share, int(m_waiting.size())});
+        std::copy_n(m_waiting.begin(), count, walks);
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + count);
         return count;
     }
 
