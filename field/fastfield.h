@@ -7,7 +7,8 @@
 //
 // Builds: plain C++ on double for every processor (the portable one); on
 // x86-64 (VOLTARIA_X86_KERNELS) also SSE2, AVX and AVX-512 ones, which
-// store the same floats and prove the same lanes.
+// store the same floats; all but the AVX-512 one, which fuses its
+// multiply-adds, also prove the same lanes.
 
 // The largest relative error of fastArctan, with a safety margin; every
 // check of the kernel (field/fastfieldkernel.h) assumes it.
@@ -85,4 +86,7 @@ int quietStepsWide(int charges, const ChargePairLanes pairs[], QuietLanesWalk wa
 void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[], const float x[],
                                const float y[], ChargeValues out[], unsigned proven[]);
 int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+// The AVX-512 build's arctangent, as fastArctan: its multiply-adds are
+// fused, so it rounds differently and has its own error.
+double fastArctanWidest(double dy, double dx);
 #endif

@@ -93,6 +93,12 @@ inline Lanes squareRoot(Lanes v)
     return _mm256_sqrt_pd(v);
 }
 
+// Not fused: AVX alone has no fused multiply-add.
+inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
+{
+    return a * b + c;
+}
+
 // The quiet steps of two walks of two charges, or one of four, a vector.
 constexpr int lanesPerVector = 4;
 

@@ -108,6 +108,12 @@ inline Lanes squareRoot(Lanes v)
     return _mm512_sqrt_pd(v);
 }
 
+// Fused, one rounding: every processor with AVX-512F has FMA.
+inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
+{
+    return _mm512_fmadd_pd(a, b, c);
+}
+
 // The quiet steps of four walks of two charges, or two of four, a vector.
 constexpr int lanesPerVector = 8;
 
@@ -213,6 +219,11 @@ void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[]
         out[p] = all[p];
         proven[p] = (unsigned(values.proven) >> (2 * p)) & 3u;
     }
+}
+
+double fastArctanWidest(double dy, double dx)
+{
+    return _mm512_cvtsd_f64(arctan(constant(dy), constant(dx)));
 }
 
 int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)

@@ -87,6 +87,17 @@ inline Lanes squareRoot(Lanes v)
     return std::sqrt(v);
 }
 
+inline Lanes negated(Lanes v)
+{
+    return -v;
+}
+
+// Two roundings: std::fma is a slow library call on processors without it.
+inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
+{
+    return a * b + c;
+}
+
 } // namespace
 
 #include "field/fastfieldkernel.h"

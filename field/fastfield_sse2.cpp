@@ -84,6 +84,12 @@ inline Lanes squareRoot(Lanes v)
     return _mm_sqrt_pd(v);
 }
 
+// Not fused: SSE2 has no fused multiply-add.
+inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
+{
+    return a * b + c;
+}
+
 // The quiet steps of one walk of two charges a vector.
 constexpr int lanesPerVector = 2;
 

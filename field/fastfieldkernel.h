@@ -20,6 +20,10 @@
 // generous (several times the worst case) so that no analysis of the last
 // bit matters; each is derived where it is used. u = 2^-53 is the unit
 // roundoff of double.
+//
+// multiplyAdd(a, b, c) is a * b + c: rounded once where a build fuses it,
+// twice where it does not. Each bound below counts both roundings; the fused
+// result, within u of the exact a * b + c, lies inside it as well.
 
 namespace {
 
@@ -70,13 +74,13 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     const Lanes z2 = z * z;
     const Lanes z4 = z2 * z2;
     const Lanes z8 = z4 * z4;
-    const Lanes p98 = coefficient<1>() + coefficient<0>() * z;
-    const Lanes p76 = coefficient<3>() + coefficient<2>() * z;
-    const Lanes p54 = coefficient<5>() + coefficient<4>() * z;
-    const Lanes p32 = coefficient<7>() + coefficient<6>() * z;
-    const Lanes p10 = coefficient<9>() + coefficient<8>() * z;
-    const Lanes p = ((p10 + p32 * z2) + (p54 + p76 * z2) * z4) + p98 * z8;
-    const Lanes atanU = u + u * z * p;
+    const Lanes p98 = multiplyAdd(coefficient<0>(), z, coefficient<1>());
+    const Lanes p76 = multiplyAdd(coefficient<2>(), z, coefficient<3>());
+    const Lanes p54 = multiplyAdd(coefficient<4>(), z, coefficient<5>());
+    const Lanes p32 = multiplyAdd(coefficient<6>(), z, coefficient<7>());
+    const Lanes p10 = multiplyAdd(coefficient<8>(), z, coefficient<9>());
+    const Lanes p = multiplyAdd(p98, z8, multiplyAdd(multiplyAdd(p76, z2, p54), z4, multiplyAdd(p32, z2, p10)));
+    const Lanes atanU = multiplyAdd(u * z, p, u);
     // theta >= 0 here; it gets the sign of dy / dx, zeros included.
     return withSignOfQuotient(base + negatedWhere(steep, atanU), dy, dx);
 }
@@ -130,10 +134,10 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     proven = butNot(proven, butNot(above, sameFloat(turned - turnError, turned + turnError)));
     const Lanes storedAngle = select(above, toFloat(turned), angle);
 
-    // dx² + dy²: three roundings of at most u each give a relative error
-    // below 3.1u < 2^-51; the extended sum adds under 2^-62. 2^-49 covers
-    // both four times over.
-    const Lanes d2 = dx * dx + dy * dy;
+    // dx² + dy²: three roundings of at most u each (two when fused) give a
+    // relative error below 3.1u < 2^-51; the extended sum adds under 2^-62.
+    // 2^-49 covers both four times over.
+    const Lanes d2 = multiplyAdd(dx, dx, dy * dy);
     proven = both(proven, sameFloat(d2 * constant(1 - 0x1p-49), d2 * constant(1 + 0x1p-49)));
     const Lanes distSquared = toFloat(d2);
     proven = both(proven, notEqual(distSquared, zero));
@@ -151,16 +155,18 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     // times, under 4u < 2^-50 relative; 2^-49 is taken. cos δ and sin δ by
     // their first two terms: |δ| < 2^-22, so the terms left out are below
     // δ⁴/24 < 2^-92, and their roundings are below u. The rotation adds two
-    // products and a sum (2^-52 of the result). The extended evaluation's
-    // sine and cosine of the stored angle err by under 2^-62.
+    // products and a sum (2^-52 of the result; one product and the sum
+    // fused round less). The extended evaluation's sine and cosine of the
+    // stored angle err by under 2^-62.
     const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
     const Lanes ux = dx * inverseDistance;
     const Lanes uy = dy * inverseDistance;
     const Lanes deltaSquared = delta * delta;
-    const Lanes cosDelta = constant(1.0) - constant(0.5) * deltaSquared;
-    const Lanes sinDelta = delta - delta * deltaSquared * constant(1.0 / 6);
-    const Lanes cosTurned = ux * cosDelta - uy * sinDelta;
-    const Lanes sinTurned = uy * cosDelta + ux * sinDelta;
+    // Ordered so that the products that wait for δ are the fewest.
+    const Lanes cosDelta = multiplyAdd(constant(-0.5), deltaSquared, constant(1.0));
+    const Lanes sinDelta = multiplyAdd(delta * constant(-1.0 / 6), deltaSquared, delta);
+    const Lanes cosTurned = multiplyAdd(negated(uy), sinDelta, ux * cosDelta);
+    const Lanes sinTurned = multiplyAdd(ux, sinDelta, uy * cosDelta);
     const Lanes cosError = constant(0x1p-49) * (absolute(ux) + absolute(uy) * absolute(delta))
         + absolute(uy) * deltaError + constant(0x1p-52) * absolute(cosTurned);
     const Lanes sinError = constant(0x1p-49) * (absolute(uy) + absolute(ux) * absolute(delta))

@@ -10,11 +10,10 @@
 
 // Split, trace, merge. The 16 directions are independent walks, each a
 // chain of dependent steps. They wait in a pool, ranked by how long they
-// are likely to be; a thread takes the first of them and, as companions,
-// the last ones, and steps them side by side (the processor overlaps
-// independent steps) for a stretch of steps, then gives back those still
-// running, so that a thread left without work takes over from a busy one
-// at the next stretch. Ended walks go to the calling thread, which draws
+// are likely to be; a thread takes the first of them and steps them side by
+// side (the processor overlaps independent steps) for a stretch of steps,
+// then gives back those still running, so that a thread left without work
+// takes over from a busy one at the next stretch. Ended walks go to the calling thread, which draws
 // their steps and keeps their slots; since every direction keeps its own
 // slots, the redraw can apply them in the order of the directions, the
 // last one last, whatever the order in which they ended.
@@ -23,10 +22,6 @@ namespace {
 
 // Steps a thread takes with its walks before it gives them back.
 constexpr int stretchSteps = 16384;
-// A walk that has gone on this long will likely go on for longer still and
-// decide when the redraw ends: it keeps at most one companion, which slows
-// it less than several would.
-constexpr int longWalkSteps = 100000;
 
 // Lines leaving outwards along the axis, or along it towards the partner
 // charge (where they may run into a point without field), take by far the
@@ -48,7 +43,7 @@ std::array<int, tracedDirections> directionsLongestFirst()
 class WalkPool
 {
 public:
-    explicit WalkPool(const TraceSetup &setup)
+    WalkPool(const TraceSetup &setup, int threads) : m_threads(threads)
     {
         for (const int direction : directionsLongestFirst()) {
             m_walks.push_back(std::make_unique<DirectionWalk>(setup, direction));
@@ -65,21 +60,18 @@ public:
     int take(DirectionWalk *walks[], int together)
     {
         std::unique_lock lock(m_mutex);
-        ++m_idle;
         m_changed.wait(lock, [&] { return !m_waiting.empty() || m_tracing == 0; });
-        --m_idle;
         if (m_waiting.empty())
             return 0;
-        int count = 0;
-        walks[count++] = m_waiting.front();
-        m_waiting.erase(m_waiting.begin());
-        // Companions from the short end, while no thread waits for work.
-        const bool longWalk = walks[0]->steps() >= longWalkSteps;
-        const int limit = m_idle > 0 ? 1 : longWalk ? std::min(2, together) : together;
-        while (count < limit && !m_waiting.empty()) {
-            walks[count++] = m_waiting.back();
-            m_waiting.pop_back();
-        }
+        // The longest first, so that the walks that decide when the redraw
+        // ends start at once; up to an even share of the walks still
+        // running: a vector of walks costs little more per step than one
+        // walk, but a walk kept in a thread's vector while the other
+        // threads have none waits for its companions' steps.
+        const int share = (m_tracing + m_threads - 1) / m_threads;
+        const int count = std::min({together, share, int(m_waiting.size())});
+        std::copy_n(m_waiting.begin(), count, walks);
+        m_waiting.erase(m_waiting.begin(), m_waiting.begin() + count);
         return count;
     }
 
@@ -151,8 +143,8 @@ private:
     // Running walks no thread holds, best rank first.
     std::vector<DirectionWalk *> m_waiting;
     std::vector<DirectionWalk *> m_ended;
+    int m_threads = 1;
     int m_tracing = 0;
-    int m_idle = 0;
     int m_reported = 0;
 };
 
@@ -205,7 +197,7 @@ int tracingThreadCount(int requested)
 void traceAllDirections(const TraceSetup &setup, int threads, const std::function<void(DirectionWalk &)> &ended,
                         const std::function<void()> &betweenStretches)
 {
-    WalkPool pool(setup);
+    WalkPool pool(setup, std::max(threads, 1));
     if (threads <= 1) {
         pool.reportEnded(ended, false);
         traceShare(setup, pool, [&] {

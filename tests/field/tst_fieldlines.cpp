@@ -240,13 +240,17 @@ void compareWithPlain(const Geometry &g, const FieldView &view, const PlainTrace
 
 // Every build of the kernel at one point, against the plain evaluation
 // (where a build proves a lane) and against each other (bit for bit, and
-// the same lanes proven): an empty string when all agree.
+// the same lanes proven): an empty string when all agree. A build that
+// fuses its multiply-adds rounds differently in the last bit of a double,
+// so it may prove a lane the others leave, or leave one they prove: it is
+// held to the plain evaluation alone.
 QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const Slots &plain)
 {
     struct Build {
         const char *name = "";
         ChargeValues values{};
         unsigned proven = 0;
+        bool fused = false;
     };
     // No allocation: this runs at every step of millions.
     std::array<Build, 5> builds;
@@ -276,8 +280,8 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         ChargeValues values[4];
         unsigned proven[4];
         evaluateChargePairsWidest(4, four, xs, ys, values, proven);
-        builds[std::size_t(count++)] = {"AVX-512, second pair", values[1], proven[1]};
-        builds[std::size_t(count++)] = {"AVX-512, fourth pair", values[3], proven[3]};
+        builds[std::size_t(count++)] = {"AVX-512, second pair", values[1], proven[1], true};
+        builds[std::size_t(count++)] = {"AVX-512, fourth pair", values[3], proven[3], true};
     }
 #endif
     for (int b = 0; b < count; ++b) {
@@ -291,6 +295,8 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
                      && sameBits(v.distSquared[lane], plain.distSquared[k])
                      && sameBits(v.angle[lane], plain.fieldAngle[k])))
                 return QStringLiteral("%1: slot %2 proven but differs").arg(QLatin1String(build.name)).arg(k);
+            if (build.fused)
+                continue;
             if (build.proven != builds.front().proven
                 || !(sameBits(v.fieldX[lane], first.fieldX[lane]) && sameBits(v.fieldY[lane], first.fieldY[lane])
                      && sameBits(v.distSquared[lane], first.distSquared[lane])
@@ -301,6 +307,9 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
     }
     return {};
 }
+
+// A build of the kernel's arctangent.
+using Arctan = double (*)(double dy, double dx);
 
 } // namespace
 
@@ -318,6 +327,7 @@ private slots:
     void threadCount();
     void pixelFloats_data();
     void pixelFloats();
+    void fastArctanWithinBound_data();
     void fastArctanWithinBound();
     void straightRayEnds_data();
     void straightRayEnds();
@@ -531,8 +541,19 @@ void TestFieldLines::pixelFloats()
     QCOMPARE(roundToPixel(std::nextafter(floats.highest, INFINITY)), pixel + 1);
 }
 
+void TestFieldLines::fastArctanWithinBound_data()
+{
+    QTest::addColumn<Arctan>("arctan");
+    QTest::newRow("portable, one rounding an operation") << Arctan(fastArctan);
+#if VOLTARIA_X86_KERNELS
+    if (__builtin_cpu_supports("avx512f"))
+        QTest::newRow("AVX-512, multiply-adds fused") << Arctan(fastArctanWidest);
+#endif
+}
+
 void TestFieldLines::fastArctanWithinBound()
 {
+    QFETCH(Arctan, arctan);
     // Dense over the octant reduction's seams and far out.
     double worst = 0;
     for (int i = -200000; i <= 200000; ++i) {
@@ -542,7 +563,7 @@ void TestFieldLines::fastArctanWithinBound()
             const long double exact = std::atan(static_cast<long double>(dy) / dx);
             if (exact == 0)
                 continue;
-            const double error = double(std::fabs((fastArctan(dy, dx) - exact) / exact));
+            const double error = double(std::fabs((arctan(dy, dx) - exact) / exact));
             worst = std::max(worst, error);
         }
     }
@@ -550,8 +571,8 @@ void TestFieldLines::fastArctanWithinBound()
     // Safe by a margin, but not so loose that its fallbacks are wasted.
     QVERIFY(worst * 8 < fastArctanRelativeError);
     QVERIFY(fastArctanRelativeError < worst * 64);
-    QVERIFY(std::signbit(fastArctan(0.0, -2.0)));
-    QVERIFY(!std::signbit(fastArctan(0.0, 2.0)));
+    QVERIFY(std::signbit(arctan(0.0, -2.0)));
+    QVERIFY(!std::signbit(arctan(0.0, 2.0)));
 }
 
 void TestFieldLines::straightRayEnds_data()
