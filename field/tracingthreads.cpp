@@ -13,10 +13,11 @@
 // are likely to be; a thread takes the first of them and steps them side by
 // side (the processor overlaps independent steps) for a stretch of steps,
 // then gives back those still running, so that a thread left without work
-// takes over from a busy one at the next stretch. Ended walks go to the calling thread, which draws
-// their steps and keeps their slots; since every direction keeps its own
-// slots, the redraw can apply them in the order of the directions, the
-// last one last, whatever the order in which they ended.
+// takes over from a busy one at the next stretch. Ended walks go to the
+// calling thread, which draws their steps and keeps their slots; since
+// every direction keeps its own slots, the redraw can apply them in the
+// order of the directions, the last one last, whatever the order in which
+// they ended.
 
 namespace {
 
