@@ -58,13 +58,18 @@ struct QuietLanesWalk {
     float lowest[4] = {};
     float highest[4] = {};
     float saved[4] = {};
+    // Set by the quiet steps: the walk's step after the run's last was
+    // quiet too, and taken; the walk went one step further than the others.
+    bool tookOneMore = false;
 };
 
 // Up to `most` steps of `count` walks of `charges` (2 or 4: one or two
 // pairs), side by side, for as long as every step of every walk has its
 // charges and its move proven, stays in its walk's box and does not meet
 // its saved point; the points are moved. Returns how many, or -1 where no
-// build takes that many walks (the caller then steps them itself).
+// build takes that many walks (the caller then steps them itself). Where a
+// step ends the run, each walk whose own step there was quiet takes it too
+// (tookOneMore).
 int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
 // The portable build, as evaluateChargePair.

@@ -58,8 +58,28 @@ inline Lanes spreadOf(const QuietLanesWalk walks[], const float (QuietLanesWalk:
     return spread<Charges>(perWalk);
 }
 
+// At the step that ends a run: the walks whose step was quiet in all their
+// lanes take it, so that only the others need a full step.
+template <int Charges>
+inline void takeQuietWalksStep(Mask quietLanes, const MovedLanes next[], Lanes point[], QuietLanesWalk walks[])
+{
+    constexpr int coordinates = Charges == 4 ? 4 : 3;
+    const Lanes notQuiet = select(quietLanes, constant(0.0), constant(1.0));
+    Lanes notQuietInWalk = chargeOfWalk<0, Charges>(notQuiet) + chargeOfWalk<1, Charges>(notQuiet);
+    if constexpr (Charges == 4)
+        notQuietInWalk = notQuietInWalk + chargeOfWalk<2, Charges>(notQuiet) + chargeOfWalk<3, Charges>(notQuiet);
+    const Mask quietWalks = equal(notQuietInWalk, constant(0.0));
+    for (int i = 0; i < coordinates; ++i)
+        point[i] = select(quietWalks, next[i].value, point[i]);
+    float tookOneMore[lanesPerVector / Charges];
+    firstLanes<Charges>(select(quietWalks, constant(1.0), constant(0.0)), tookOneMore);
+    for (int w = 0; w < lanesPerVector / Charges; ++w)
+        walks[w].tookOneMore = tookOneMore[w] != 0;
+}
+
 // lanesPerVector / Charges walks; see quietStepsInLanes. With two charges
-// ym stays as it is.
+// ym stays as it is. The step that ends the run is computed for every walk
+// anyway: those whose step was quiet take it there and then.
 template <int Charges>
 inline int quietStepsOf(const ChargeLanes &charges, QuietLanesWalk walks[], int most)
 {
@@ -75,6 +95,8 @@ inline int quietStepsOf(const ChargeLanes &charges, QuietLanesWalk walks[], int 
         highest[i] = spreadOf<Charges>(walks, &QuietLanesWalk::highest, i);
         saved[i] = spreadOf<Charges>(walks, &QuietLanesWalk::saved, i);
     }
+    for (int w = 0; w < walksPerVector; ++w)
+        walks[w].tookOneMore = false;
     int taken = 0;
     for (; taken < most; ++taken) {
         enum { X, Y, Xm, Ym };
@@ -94,8 +116,11 @@ inline int quietStepsOf(const ChargeLanes &charges, QuietLanesWalk walks[], int 
             if (i > X)
                 atSaved = both(atSaved, equal(next[i].value, saved[i]));
         }
-        if (!allLanes(butNot(quiet, atSaved)))
+        const Mask quietLanes = butNot(quiet, atSaved);
+        if (!allLanes(quietLanes)) {
+            takeQuietWalksStep<Charges>(quietLanes, next, point, walks);
             break;
+        }
         for (int i = 0; i < coordinates; ++i)
             point[i] = next[i].value;
     }

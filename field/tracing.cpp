@@ -247,37 +247,18 @@ bool provenStep(const TracedPoint &point, const ChargeValues values[], const uns
     return moveProven<Charges>(next, fieldX, fieldY);
 }
 
-// The largest float at most `limit`.
-inline float floatAtMost(double limit)
-{
-    const float nearest = float(limit);
-    return double(nearest) > limit ? std::nextafter(nearest, -INFINITY) : nearest;
-}
-
 // A walk's part in its quiet steps, copied out of it so that it stays in
-// registers across the kernel's calls. A quiet step's point lies, in each
-// coordinate, within the floats of its pixel and, for x and y, within the
-// traced region: a box of floats, from lowest to highest.
+// registers across the kernel's calls.
 struct QuietWalk {
     TracedPoint point;
     TracedPoint saved;
     std::array<float, 4> lowest{};
     std::array<float, 4> highest{};
 
-    void copy(const TraceSetup &setup, const DirectionWalk &walk)
+    QuietWalk() = default;
+    explicit QuietWalk(const DirectionWalk &walk)
+        : point(walk.point()), saved(walk.savedPoint()), lowest(walk.quietLowest()), highest(walk.quietHighest())
     {
-        point = walk.point();
-        saved = walk.savedPoint();
-        for (std::size_t i = 0; i < 4; ++i) {
-            const PixelFloats floats = floatsRoundingTo(walk.pixels()[i]);
-            lowest[i] = floats.lowest;
-            highest[i] = floats.highest;
-        }
-        enum { X, Y };
-        lowest[X] = std::max(lowest[X], 0.0f);
-        lowest[Y] = std::max(lowest[Y], 0.0f);
-        highest[X] = std::min(highest[X], floatAtMost(setup.xLimit));
-        highest[Y] = std::min(highest[Y], floatAtMost(setup.yLimit));
     }
 
     bool quietTo(const TracedPoint &next) const
@@ -292,17 +273,19 @@ struct QuietWalk {
 
 // Quiet steps in the kernel's vector registers, where a build takes
 // `count` walks of `Charges` charges; -1 where none does.
-template <int Charges>
-int takeQuietStepsInLanes(const TraceSetup &setup, const QuietWalk quiet[], int count,
-                          DirectionWalk *const walks[], int most)
+template <int Charges, int count>
+int takeQuietStepsInLanes(const TraceSetup &setup, DirectionWalk *const walks[], int most, bool tookOneMore[])
 {
-    QuietLanesWalk lanes[maxDirectionsTogether];
+    QuietLanesWalk lanes[count];
     for (int d = 0; d < count; ++d) {
-        const TracedPoint &point = quiet[d].point;
-        const TracedPoint &saved = quiet[d].saved;
+        const DirectionWalk &walk = *walks[d];
+        const TracedPoint &point = walk.point();
+        const TracedPoint &saved = walk.savedPoint();
+        const std::array<float, 4> &lowest = walk.quietLowest();
+        const std::array<float, 4> &highest = walk.quietHighest();
         lanes[d] = {{point.x, point.y, point.xm, point.ym},
-                    {quiet[d].lowest[0], quiet[d].lowest[1], quiet[d].lowest[2], quiet[d].lowest[3]},
-                    {quiet[d].highest[0], quiet[d].highest[1], quiet[d].highest[2], quiet[d].highest[3]},
+                    {lowest[0], lowest[1], lowest[2], lowest[3]},
+                    {highest[0], highest[1], highest[2], highest[3]},
                     {saved.x, saved.y, saved.xm, saved.ym}};
     }
     const int taken = quietStepsInLanes(count, Charges, setup.pairs.data(), lanes, most);
@@ -310,7 +293,9 @@ int takeQuietStepsInLanes(const TraceSetup &setup, const QuietWalk quiet[], int 
         return taken;
     for (int d = 0; d < count; ++d) {
         const float *point = lanes[d].point;
-        walks[d]->tookQuietSteps(taken, {point[0], point[1], point[2], Charges == 4 ? point[3] : quiet[d].point.ym});
+        tookOneMore[d] = lanes[d].tookOneMore;
+        walks[d]->tookQuietSteps(taken + int(tookOneMore[d]),
+                                 {point[0], point[1], point[2], Charges == 4 ? point[3] : walks[d]->point().ym});
     }
     return taken;
 }
@@ -318,26 +303,27 @@ int takeQuietStepsInLanes(const TraceSetup &setup, const QuietWalk quiet[], int 
 // With the number of walks known here, their loops unroll and their
 // values stay in registers.
 template <int Charges, int count>
-int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int most)
+int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int most, bool tookOneMore[])
 {
     constexpr int pairs = Charges / 2;
     const ChargePairLanes *lanes[maxChargePairs]{};
     for (int d = 0; d < count; ++d) {
         most = std::min(most, walks[d]->quietStepsAllowed());
+        tookOneMore[d] = false;
         for (int pair = 0; pair < pairs; ++pair)
             lanes[d * pairs + pair] = &setup.pairs[pair];
     }
-    QuietWalk quiet[maxDirectionsTogether];
-    for (int d = 0; d < count; ++d)
-        quiet[d].copy(setup, *walks[d]);
-    const int inLanes = takeQuietStepsInLanes<Charges>(setup, quiet, count, walks, most);
+    const int inLanes = takeQuietStepsInLanes<Charges, count>(setup, walks, most, tookOneMore);
     if (inLanes >= 0)
         return inLanes;
+    QuietWalk quiet[count];
+    for (int d = 0; d < count; ++d)
+        quiet[d] = QuietWalk(*walks[d]);
     float x[maxChargePairs]{};
     float y[maxChargePairs]{};
     ChargeValues values[maxChargePairs];
     unsigned proven[maxChargePairs];
-    TracedPoint next[maxDirectionsTogether];
+    TracedPoint next[count];
     int taken = 0;
     for (; taken < most; ++taken) {
         for (int d = 0; d < count; ++d) {
@@ -352,36 +338,65 @@ int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int 
         else
             evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
         bool allQuiet = true;
-        for (int d = 0; d < count && allQuiet; ++d) {
-            allQuiet = provenStep<Charges>(quiet[d].point, values + d * pairs, proven + d * pairs, next[d])
+        for (int d = 0; d < count; ++d) {
+            tookOneMore[d] = provenStep<Charges>(quiet[d].point, values + d * pairs, proven + d * pairs, next[d])
                 && quiet[d].quietTo(next[d]);
+            allQuiet = allQuiet && tookOneMore[d];
         }
         if (!allQuiet)
             break;
         for (int d = 0; d < count; ++d)
             quiet[d].point = next[d];
     }
-    for (int d = 0; d < count; ++d)
-        walks[d]->tookQuietSteps(taken, quiet[d].point);
+    for (int d = 0; d < count; ++d) {
+        tookOneMore[d] = taken < most && tookOneMore[d];
+        walks[d]->tookQuietSteps(taken + int(tookOneMore[d]), tookOneMore[d] ? next[d] : quiet[d].point);
+    }
     return taken;
 }
 
 } // namespace
 
-int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
+int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, bool tookOneMore[])
 {
-    if (setup.quadrupole)
-        return count == 1 ? takeQuietStepsOf<4, 1>(setup, walks, most) : takeQuietStepsOf<4, 2>(setup, walks, most);
+    if (setup.quadrupole) {
+        return count == 1 ? takeQuietStepsOf<4, 1>(setup, walks, most, tookOneMore)
+                          : takeQuietStepsOf<4, 2>(setup, walks, most, tookOneMore);
+    }
     switch (count) {
     case 1:
-        return takeQuietStepsOf<2, 1>(setup, walks, most);
+        return takeQuietStepsOf<2, 1>(setup, walks, most, tookOneMore);
     case 2:
-        return takeQuietStepsOf<2, 2>(setup, walks, most);
+        return takeQuietStepsOf<2, 2>(setup, walks, most, tookOneMore);
     case 3:
-        return takeQuietStepsOf<2, 3>(setup, walks, most);
+        return takeQuietStepsOf<2, 3>(setup, walks, most, tookOneMore);
     default:
-        return takeQuietStepsOf<2, 4>(setup, walks, most);
+        return takeQuietStepsOf<2, 4>(setup, walks, most, tookOneMore);
     }
+}
+
+int stepTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
+{
+    bool tookOneMore[maxDirectionsTogether];
+    const int taken = takeQuietSteps(setup, count, walks, most, tookOneMore);
+    // A walk that did not go on past the run's end has a step due that is
+    // not quiet, or may not be.
+    DirectionWalk *due[maxDirectionsTogether];
+    int dueCount = 0;
+    for (int d = 0; d < count; ++d) {
+        if (!tookOneMore[d] && (taken < most || walks[d]->quietStepsAllowed() == 0))
+            due[dueCount++] = walks[d];
+    }
+    if (dueCount == 1) {
+        // Alone, a walk takes the shortest way through the step.
+        DirectionWalk &walk = *due[0];
+        TracedPoint next = walk.point();
+        const bool moved = traceStep(setup, next, walk.slotValues(), walk.fallbacks());
+        walk.advance(moved, next);
+    } else if (dueCount > 1) {
+        advanceTogether(setup, dueCount, due);
+    }
+    return taken < most || dueCount > 0 ? taken + 1 : taken;
 }
 
 PixelPoint pixelsOf(const TracedPoint &point)
@@ -414,10 +429,33 @@ void drawPixelStep(Picture &picture, const TraceSetup &setup, const PixelStep &s
     segment(picture, a[Xm], a[Ym], b[Xm], b[Ym]);
 }
 
+namespace {
+
+// The largest float at most `limit`.
+inline float floatAtMost(double limit)
+{
+    const float nearest = float(limit);
+    return double(nearest) > limit ? std::nextafter(nearest, -INFINITY) : nearest;
+}
+
+} // namespace
+
 DirectionWalk::DirectionWalk(const TraceSetup &setup, int direction)
     : m_direction(direction), m_point(startPoint(setup, direction)), m_pixels(pixelsOf(m_point)),
-      m_saved(m_point)
+      m_saved(m_point), m_highestX(floatAtMost(setup.xLimit)), m_highestY(floatAtMost(setup.yLimit))
 {
+    for (std::size_t i = 0; i < 4; ++i)
+        keepQuietTo(i);
+}
+
+void DirectionWalk::keepQuietTo(std::size_t i)
+{
+    const PixelFloats floats = floatsRoundingTo(m_pixels[i]);
+    enum { X, Y };
+    m_quietLowest[i] = i == X || i == Y ? std::max(floats.lowest, 0.0f) : floats.lowest;
+    m_quietHighest[i] = i == X ? std::min(floats.highest, m_highestX)
+        : i == Y               ? std::min(floats.highest, m_highestY)
+                               : floats.highest;
 }
 
 void DirectionWalk::advance(bool moved, const TracedPoint &next)
@@ -430,7 +468,12 @@ void DirectionWalk::advance(bool moved, const TracedPoint &next)
     const PixelPoint pixels = pixelsOf(next);
     if (pixels != m_pixels) {
         m_drawn.push_back({m_pixels, pixels});
-        m_pixels = pixels;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (pixels[i] != m_pixels[i]) {
+                m_pixels[i] = pixels[i];
+                keepQuietTo(i);
+            }
+        }
     }
     m_point = next;
     if (std::memcmp(&m_point, &m_saved, sizeof m_point) == 0) {
@@ -457,10 +500,6 @@ int DirectionWalk::quietStepsAllowed() const
 void DirectionWalk::run(const TraceSetup &setup)
 {
     DirectionWalk *const self[] = {this};
-    while (running(setup)) {
-        takeQuietSteps(setup, 1, self, maxTraceSteps);
-        TracedPoint next = m_point;
-        const bool moved = traceStep(setup, next, m_slots, m_fallbacks);
-        advance(moved, next);
-    }
+    while (running(setup))
+        stepTogether(setup, 1, self, maxTraceSteps);
 }

@@ -153,8 +153,11 @@ public:
     // steps from here that may be quiet, whatever their points: none that
     // saves a point or could be the last.
     int quietStepsAllowed() const;
-    // What tells whether a step is quiet, besides the traced region.
-    const PixelPoint &pixels() const { return m_pixels; }
+    // The floats a quiet step's point keeps to, by coordinate x, y, xm, ym:
+    // those that round to its pixels and, for x and y, lie in the traced
+    // region.
+    const std::array<float, 4> &quietLowest() const { return m_quietLowest; }
+    const std::array<float, 4> &quietHighest() const { return m_quietHighest; }
     const TracedPoint &savedPoint() const { return m_saved; }
     // `steps` quiet steps were taken, the last to `point`.
     void tookQuietSteps(int steps, const TracedPoint &point)
@@ -164,6 +167,9 @@ public:
     }
 
 private:
+    // Rebuilds the quiet floats of coordinate i from its pixel.
+    void keepQuietTo(std::size_t i);
+
     int m_direction = -1;
     TracedPoint m_point;
     PixelPoint m_pixels{};
@@ -178,6 +184,12 @@ private:
     // with each new one.
     TracedPoint m_saved;
     int m_savedAt = 0;
+    // The largest floats in the traced region, and the quiet floats: rebuilt
+    // only where a step changes the pixels, which most steps do not.
+    float m_highestX = 0;
+    float m_highestY = 0;
+    std::array<float, 4> m_quietLowest{};
+    std::array<float, 4> m_quietHighest{};
 };
 
 // One step of each of `count` (1 to directionsTogether) walks, at once.
@@ -186,6 +198,14 @@ void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const wa
 // Up to `most` steps of each of `count` (1 to directionsTogether) running
 // walks, at once, for as long as every step of every walk is quiet and
 // every charge and move proven: such steps need no slots, fallbacks or
-// drawing. Returns how many. The step that ends it is left to traceStep or
-// advanceTogether, so that the last step of a walk always stores its slots.
-int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most);
+// drawing. Returns how many. Where a step ends the run, each walk whose own
+// step there was quiet takes it as well and is marked in `tookOneMore`; the
+// others' steps there are left to traceStep or advanceTogether, so that the
+// last step of a walk always stores its slots.
+int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, bool tookOneMore[]);
+
+// Steps of `count` (1 to directionsTogether) running walks side by side,
+// up to `most` for each: quiet steps, then a full step for each walk that
+// needs one, until one did. Returns the steps taken by the walks that took
+// the most.
+int stepTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most);

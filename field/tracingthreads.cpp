@@ -162,25 +162,13 @@ void traceShare(const TraceSetup &sharedSetup, WalkPool &pool, AfterStretch &&af
         const int count = pool.take(walks, together);
         if (count == 0)
             return;
-        if (count == 1) {
-            // Alone, a walk takes the shortest way through each step.
-            DirectionWalk &walk = *walks[0];
-            for (int s = 0; s < stretchSteps && walk.running(setup); ++s) {
-                s += takeQuietSteps(setup, 1, walks, stretchSteps - s);
-                TracedPoint next = walk.point();
-                const bool moved = traceStep(setup, next, walk.slotValues(), walk.fallbacks());
-                walk.advance(moved, next);
-            }
-        } else {
-            for (int s = 0; s < stretchSteps; ++s) {
-                bool allRunning = true;
-                for (int w = 0; w < count; ++w)
-                    allRunning = allRunning && walks[w]->running(setup);
-                if (!allRunning)
-                    break;
-                s += takeQuietSteps(setup, count, walks, stretchSteps - s);
-                advanceTogether(setup, count, walks);
-            }
+        for (int s = 0; s < stretchSteps;) {
+            bool allRunning = true;
+            for (int w = 0; w < count; ++w)
+                allRunning = allRunning && walks[w]->running(setup);
+            if (!allRunning)
+                break;
+            s += stepTogether(setup, count, walks, stretchSteps - s);
         }
         pool.giveBack(setup, walks, count);
         afterStretch();
