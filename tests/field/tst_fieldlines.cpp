@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <memory>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -322,6 +324,8 @@ private slots:
     void fastStepsEqualExtended();
     void stepsInLanesEqualSingleSteps_data();
     void stepsInLanesEqualSingleSteps();
+    void walksTogetherEqualWalksAlone_data();
+    void walksTogetherEqualWalksAlone();
     void sameLinesOnAnyThreads_data();
     void sameLinesOnAnyThreads();
     void threadCount();
@@ -475,6 +479,91 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
         if (setup.quadrupole)
             QVERIFY(sameBits(lanes[w].point[3], point.ym));
     }
+}
+
+void TestFieldLines::walksTogetherEqualWalksAlone_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<QList<int>>("directions");
+    // Short lines that end inside the vector, on a charge or at the edge;
+    // the two positive charges' direction 0 ends in a cycle.
+    const QList<int> dipole{0, 1, 2, 3};
+    const QList<int> twoPositive{0, 3, 13, 2};
+    for (int walks = 1; walks <= 4; ++walks) {
+        QTest::addRow("dipole, %d walks", walks) << int(Dipole) << dipole.first(walks);
+        QTest::addRow("two positive, %d walks", walks) << int(TwoPositive) << twoPositive.first(walks);
+    }
+    QTest::newRow("quadrupole, 1 walk") << int(Quadrupole) << QList<int>{12};
+    QTest::newRow("quadrupole, 2 walks") << int(Quadrupole) << QList<int>{13, 12};
+}
+
+// Walks stepped side by side, where one leaves the quiet path while its
+// companions stay on it and go on, against the same walks taking every
+// step in full, one at a time: whenever stepTogether returns, the same
+// points, step counts and drawn pixels, and at the end the same slots.
+void TestFieldLines::walksTogetherEqualWalksAlone()
+{
+    QFETCH(int, configuration);
+    QFETCH(QList<int>, directions);
+    const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
+    std::vector<std::unique_ptr<DirectionWalk>> together;
+    std::vector<std::unique_ptr<DirectionWalk>> alone;
+    for (const int direction : directions) {
+        together.push_back(std::make_unique<DirectionWalk>(setup, direction));
+        alone.push_back(std::make_unique<DirectionWalk>(setup, direction));
+    }
+    const auto sameWalk = [](const DirectionWalk &a, const DirectionWalk &b) {
+        const TracedPoint &p = a.point();
+        const TracedPoint &q = b.point();
+        return a.steps() == b.steps() && sameBits(p.x, q.x) && sameBits(p.y, q.y) && sameBits(p.xm, q.xm)
+            && sameBits(p.ym, q.ym)
+            && std::equal(a.drawn().begin(), a.drawn().end(), b.drawn().begin(), b.drawn().end(),
+                          [](const PixelStep &s, const PixelStep &t) { return s.from == t.from && s.to == t.to; });
+    };
+    const auto sameSlots = [](const TraceSlots &a, const TraceSlots &b) {
+        bool same = a.written == b.written;
+        for (std::size_t k = 0; k < 4; ++k) {
+            same = same && sameBits(a.fieldX[k], b.fieldX[k]) && sameBits(a.fieldY[k], b.fieldY[k])
+                && sameBits(a.distSquared[k], b.distSquared[k]) && sameBits(a.fieldAngle[k], b.fieldAngle[k]);
+        }
+        return same;
+    };
+    std::vector<int> running(directions.size());
+    std::iota(running.begin(), running.end(), 0);
+    // Whether, in one call, a walk ended on a full step (its slots are
+    // those of the step before) while another went on quietly.
+    bool apart = false;
+    while (!running.empty()) {
+        DirectionWalk *walks[maxDirectionsTogether];
+        for (std::size_t w = 0; w < running.size(); ++w)
+            walks[w] = together[std::size_t(running[w])].get();
+        // An odd most, so that runs also end at it.
+        stepTogether(setup, int(running.size()), walks, 997);
+        bool fullStep = false;
+        bool wentOn = false;
+        for (const int w : running) {
+            DirectionWalk &walk = *together[std::size_t(w)];
+            DirectionWalk &reference = *alone[std::size_t(w)];
+            while (reference.steps() < walk.steps() && reference.running(setup)) {
+                TracedPoint next = reference.point();
+                const bool moved = traceStep(setup, next, reference.slotValues(), reference.fallbacks());
+                reference.advance(moved, next);
+            }
+            QVERIFY2(sameWalk(walk, reference), qPrintable(QStringLiteral("direction %1").arg(directions[w])));
+            const bool full = sameSlots(walk.slotValues(), reference.slotValues());
+            fullStep = fullStep || full;
+            wentOn = wentOn || !full;
+        }
+        apart = apart || (fullStep && wentOn);
+        std::erase_if(running, [&](int w) { return !together[std::size_t(w)]->running(setup); });
+    }
+    for (std::size_t w = 0; w < together.size(); ++w) {
+        QVERIFY(!alone[w]->running(setup));
+        QVERIFY2(sameSlots(together[w]->slotValues(), alone[w]->slotValues()),
+                 qPrintable(QStringLiteral("direction %1").arg(directions[int(w)])));
+    }
+    if (directions.size() > 1)
+        QVERIFY2(apart, "no walk went on quietly past a companion's full step");
 }
 
 void TestFieldLines::sameLinesOnAnyThreads_data()
