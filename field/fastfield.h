@@ -61,6 +61,12 @@ struct QuietLanesWalk {
     // Set by the quiet steps: the walk's step after the run's last was
     // quiet too, and taken; the walk went one step further than the others.
     bool tookOneMore = false;
+    // Set where a step ended the run: the walk's charges' values at that
+    // step and which of them are proven, pair by pair, as
+    // evaluateChargePairs gives them; a walk that did not take the step
+    // needs them for its full step.
+    ChargeValues values[2] = {};
+    unsigned proven[2] = {};
 };
 
 // Up to `most` steps of `count` walks of `charges` (2 or 4: one or two
@@ -69,7 +75,7 @@ struct QuietLanesWalk {
 // its saved point; the points are moved. Returns how many, or -1 where no
 // build takes that many walks (the caller then steps them itself). Where a
 // step ends the run, each walk whose own step there was quiet takes it too
-// (tookOneMore).
+// (tookOneMore), and every walk gets its charges' values at that step.
 int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
 // The portable build, as evaluateChargePair.

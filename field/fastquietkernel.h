@@ -58,11 +58,49 @@ inline Lanes spreadOf(const QuietLanesWalk walks[], const float (QuietLanesWalk:
     return spread<Charges>(perWalk);
 }
 
-// At the step that ends a run: the walks whose step was quiet in all their
-// lanes take it, so that only the others need a full step.
-template <int Charges>
-inline void takeQuietWalksStep(Mask quietLanes, const MovedLanes next[], Lanes point[], QuietLanesWalk walks[])
+// Charge K's values at the step that ends a run, walk by walk, rounded to
+// float as the evaluation of pairs stores them.
+template <int K, int Charges>
+inline void handBackCharge(const LaneValues &values, QuietLanesWalk walks[])
 {
+    constexpr int walksPerVector = lanesPerVector / Charges;
+    float angle[walksPerVector];
+    float distSquared[walksPerVector];
+    float fieldX[walksPerVector];
+    float fieldY[walksPerVector];
+    float proven[walksPerVector];
+    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.angle), angle);
+    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.distSquared), distSquared);
+    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.fieldX), fieldX);
+    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.fieldY), fieldY);
+    firstLanes<Charges>(chargeOfWalk<K, Charges>(select(values.proven, constant(1.0), constant(0.0))), proven);
+    constexpr int lane = K % 2;
+    for (int w = 0; w < walksPerVector; ++w) {
+        ChargeValues &v = walks[w].values[K / 2];
+        v.angle[lane] = angle[w];
+        v.distSquared[lane] = distSquared[w];
+        v.fieldX[lane] = fieldX[w];
+        v.fieldY[lane] = fieldY[w];
+        if (proven[w] != 0)
+            walks[w].proven[K / 2] |= 1u << lane;
+    }
+}
+
+// At the step that ends a run: the walks whose step was quiet in all their
+// lanes take it, so that only the others need a full step, which takes
+// their values there.
+template <int Charges>
+inline void takeQuietWalksStep(const LaneValues &values, Mask quietLanes, const MovedLanes next[], Lanes point[],
+                               QuietLanesWalk walks[])
+{
+    for (int w = 0; w < lanesPerVector / Charges; ++w)
+        walks[w].proven[0] = walks[w].proven[1] = 0;
+    handBackCharge<0, Charges>(values, walks);
+    handBackCharge<1, Charges>(values, walks);
+    if constexpr (Charges == 4) {
+        handBackCharge<2, Charges>(values, walks);
+        handBackCharge<3, Charges>(values, walks);
+    }
     constexpr int coordinates = Charges == 4 ? 4 : 3;
     const Lanes notQuiet = select(quietLanes, constant(0.0), constant(1.0));
     Lanes notQuietInWalk = chargeOfWalk<0, Charges>(notQuiet) + chargeOfWalk<1, Charges>(notQuiet);
@@ -118,7 +156,7 @@ inline int quietStepsOf(const ChargeLanes &charges, QuietLanesWalk walks[], int 
         }
         const Mask quietLanes = butNot(quiet, atSaved);
         if (!allLanes(quietLanes)) {
-            takeQuietWalksStep<Charges>(quietLanes, next, point, walks);
+            takeQuietWalksStep<Charges>(values, quietLanes, next, point, walks);
             break;
         }
         for (int i = 0; i < coordinates; ++i)

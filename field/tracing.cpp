@@ -274,7 +274,7 @@ struct QuietWalk {
 // Quiet steps in the kernel's vector registers, where a build takes
 // `count` walks of `Charges` charges; -1 where none does.
 template <int Charges, int count>
-int takeQuietStepsInLanes(const TraceSetup &setup, DirectionWalk *const walks[], int most, bool tookOneMore[])
+int takeQuietStepsInLanes(const TraceSetup &setup, DirectionWalk *const walks[], int most, QuietEnd ends[])
 {
     QuietLanesWalk lanes[count];
     for (int d = 0; d < count; ++d) {
@@ -293,8 +293,12 @@ int takeQuietStepsInLanes(const TraceSetup &setup, DirectionWalk *const walks[],
         return taken;
     for (int d = 0; d < count; ++d) {
         const float *point = lanes[d].point;
-        tookOneMore[d] = lanes[d].tookOneMore;
-        walks[d]->tookQuietSteps(taken + int(tookOneMore[d]),
+        QuietEnd &end = ends[d];
+        end.tookOneMore = lanes[d].tookOneMore;
+        end.evaluated = taken < most && !end.tookOneMore;
+        std::copy_n(lanes[d].values, 2, end.values.begin());
+        std::copy_n(lanes[d].proven, 2, end.proven.begin());
+        walks[d]->tookQuietSteps(taken + int(end.tookOneMore),
                                  {point[0], point[1], point[2], Charges == 4 ? point[3] : walks[d]->point().ym});
     }
     return taken;
@@ -303,17 +307,17 @@ int takeQuietStepsInLanes(const TraceSetup &setup, DirectionWalk *const walks[],
 // With the number of walks known here, their loops unroll and their
 // values stay in registers.
 template <int Charges, int count>
-int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int most, bool tookOneMore[])
+int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int most, QuietEnd ends[])
 {
     constexpr int pairs = Charges / 2;
     const ChargePairLanes *lanes[maxChargePairs]{};
     for (int d = 0; d < count; ++d) {
         most = std::min(most, walks[d]->quietStepsAllowed());
-        tookOneMore[d] = false;
+        ends[d] = {};
         for (int pair = 0; pair < pairs; ++pair)
             lanes[d * pairs + pair] = &setup.pairs[pair];
     }
-    const int inLanes = takeQuietStepsInLanes<Charges, count>(setup, walks, most, tookOneMore);
+    const int inLanes = takeQuietStepsInLanes<Charges, count>(setup, walks, most, ends);
     if (inLanes >= 0)
         return inLanes;
     QuietWalk quiet[count];
@@ -339,9 +343,10 @@ int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int 
             evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
         bool allQuiet = true;
         for (int d = 0; d < count; ++d) {
-            tookOneMore[d] = provenStep<Charges>(quiet[d].point, values + d * pairs, proven + d * pairs, next[d])
+            ends[d].tookOneMore =
+                provenStep<Charges>(quiet[d].point, values + d * pairs, proven + d * pairs, next[d])
                 && quiet[d].quietTo(next[d]);
-            allQuiet = allQuiet && tookOneMore[d];
+            allQuiet = allQuiet && ends[d].tookOneMore;
         }
         if (!allQuiet)
             break;
@@ -349,43 +354,60 @@ int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int 
             quiet[d].point = next[d];
     }
     for (int d = 0; d < count; ++d) {
-        tookOneMore[d] = taken < most && tookOneMore[d];
-        walks[d]->tookQuietSteps(taken + int(tookOneMore[d]), tookOneMore[d] ? next[d] : quiet[d].point);
+        QuietEnd &end = ends[d];
+        end.tookOneMore = taken < most && end.tookOneMore;
+        end.evaluated = taken < most && !end.tookOneMore;
+        if (end.evaluated) {
+            std::copy_n(values + d * pairs, pairs, end.values.begin());
+            std::copy_n(proven + d * pairs, pairs, end.proven.begin());
+        }
+        walks[d]->tookQuietSteps(taken + int(end.tookOneMore), end.tookOneMore ? next[d] : quiet[d].point);
     }
     return taken;
 }
 
 } // namespace
 
-int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, bool tookOneMore[])
+int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, QuietEnd ends[])
 {
     if (setup.quadrupole) {
-        return count == 1 ? takeQuietStepsOf<4, 1>(setup, walks, most, tookOneMore)
-                          : takeQuietStepsOf<4, 2>(setup, walks, most, tookOneMore);
+        return count == 1 ? takeQuietStepsOf<4, 1>(setup, walks, most, ends)
+                          : takeQuietStepsOf<4, 2>(setup, walks, most, ends);
     }
     switch (count) {
     case 1:
-        return takeQuietStepsOf<2, 1>(setup, walks, most, tookOneMore);
+        return takeQuietStepsOf<2, 1>(setup, walks, most, ends);
     case 2:
-        return takeQuietStepsOf<2, 2>(setup, walks, most, tookOneMore);
+        return takeQuietStepsOf<2, 2>(setup, walks, most, ends);
     case 3:
-        return takeQuietStepsOf<2, 3>(setup, walks, most, tookOneMore);
+        return takeQuietStepsOf<2, 3>(setup, walks, most, ends);
     default:
-        return takeQuietStepsOf<2, 4>(setup, walks, most, tookOneMore);
+        return takeQuietStepsOf<2, 4>(setup, walks, most, ends);
     }
 }
 
 int stepTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
 {
-    bool tookOneMore[maxDirectionsTogether];
-    const int taken = takeQuietSteps(setup, count, walks, most, tookOneMore);
-    // A walk that did not go on past the run's end has a step due that is
-    // not quiet, or may not be.
+    QuietEnd ends[maxDirectionsTogether];
+    const int taken = takeQuietSteps(setup, count, walks, most, ends);
+    // A walk whose step where the run ended was not quiet takes it in full
+    // with the values found there; one that may not step quietly any further
+    // is evaluated afresh.
     DirectionWalk *due[maxDirectionsTogether];
     int dueCount = 0;
     for (int d = 0; d < count; ++d) {
-        if (!tookOneMore[d] && (taken < most || walks[d]->quietStepsAllowed() == 0))
-            due[dueCount++] = walks[d];
+        DirectionWalk &walk = *walks[d];
+        if (ends[d].evaluated) {
+            TracedPoint next = walk.point();
+            const bool moved = setup.quadrupole
+                ? finishStep<4>(setup, next, walk.slotValues(), ends[d].values.data(), ends[d].proven.data(),
+                                walk.fallbacks())
+                : finishStep<2>(setup, next, walk.slotValues(), ends[d].values.data(), ends[d].proven.data(),
+                                walk.fallbacks());
+            walk.advance(moved, next);
+        } else if (!ends[d].tookOneMore && walk.quietStepsAllowed() == 0) {
+            due[dueCount++] = &walk;
+        }
     }
     if (dueCount == 1) {
         // Alone, a walk takes the shortest way through the step.
