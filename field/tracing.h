@@ -214,7 +214,7 @@ struct QuietEnd {
 int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, QuietEnd ends[]);
 
 // Steps of `count` (1 to directionsTogether) running walks side by side,
-// up to `most` for each: quiet steps, then a full step for each walk that
-// needs one, until one did. Returns the steps taken by the walks that took
-// the most.
+// up to `most` each: quiet steps for as long as all of them have one, then
+// each walk's next step, quiet where it is and in full where not. Returns
+// the most steps any of the walks took.
 int stepTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most);
