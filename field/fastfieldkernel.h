@@ -1,7 +1,8 @@
 #pragma once
 
 // The fast evaluation of one charge per lane, shared by every build of it:
-// SSE2, AVX and AVX-512 on x86-64, plain C++ on double on every processor.
+// SSE2, AVX (each also with FMA) and AVX-512 on x86-64, plain C++ on double
+// on every processor.
 // The including source includes field/fastfield.h and field/numbers.h, then
 // defines `Lanes` (the values), `Mask` (a yes or no per lane) and the
 // operations below for them; each source gets its own copy (internal

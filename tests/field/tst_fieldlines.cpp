@@ -253,7 +253,7 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         bool fused = false;
     };
     // No allocation: this runs at every step of millions.
-    std::array<Build, 5> builds;
+    std::array<Build, 7> builds;
     int count = 0;
     Build &portable = builds[std::size_t(count++)];
     portable.name = "portable";
@@ -270,6 +270,20 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         unsigned proven[2];
         evaluateChargePairsWide(2, twice, xs, ys, values, proven);
         builds[std::size_t(count++)] = {"AVX", values[1], proven[1]};
+    }
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+        Build &fused = builds[std::size_t(count++)];
+        fused.name = "FMA";
+        fused.proven = evaluateChargePairFma(setup.pairs[pair], x, y, fused.values);
+        fused.fused = true;
+        // Beside another point, so that lanes mixed up between pairs show.
+        const ChargePairLanes *twice[] = {&setup.pairs[pair], &setup.pairs[pair]};
+        const float xs[] = {x + 1, x};
+        const float ys[] = {y - 1, y};
+        ChargeValues values[2];
+        unsigned proven[2];
+        evaluateChargePairsWideFma(2, twice, xs, ys, values, proven);
+        builds[std::size_t(count++)] = {"AVX with FMA", values[1], proven[1], true};
     }
     if (__builtin_cpu_supports("avx512f")) {
         // Between other points, so that lanes mixed up between pairs show.
@@ -310,6 +324,9 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
 
 // A build of the kernel's arctangent.
 using Arctan = double (*)(double dy, double dx);
+
+// A build of the kernel's quiet steps, as quietStepsInLanes.
+using QuietSteps = int (*)(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
 } // namespace
 
@@ -428,13 +445,50 @@ void TestFieldLines::fastStepsEqualExtended()
 
 void TestFieldLines::stepsInLanesEqualSingleSteps_data()
 {
+    QTest::addColumn<QuietSteps>("build");
     QTest::addColumn<int>("configuration");
     QTest::addColumn<int>("walks");
+    const QuietSteps chosen = quietStepsInLanes;
     for (const auto &[name, configuration] : {std::pair{"dipole", Dipole}, std::pair{"two positive", TwoPositive}})
         for (int walks = 1; walks <= 4; ++walks)
-            QTest::addRow("%s, %d walks", name, walks) << int(configuration) << walks;
+            QTest::addRow("chosen build, %s, %d walks", name, walks) << chosen << int(configuration) << walks;
     for (int walks = 1; walks <= 2; ++walks)
-        QTest::addRow("quadrupole, %d walks", walks) << int(Quadrupole) << walks;
+        QTest::addRow("chosen build, quadrupole, %d walks", walks) << chosen << int(Quadrupole) << walks;
+#if VOLTARIA_X86_KERNELS
+    // Each build by itself, also those that this processor's choice passes over.
+    struct Build {
+        const char *name;
+        bool present;
+        QuietSteps steps;
+        int walksOfTwo;
+        int walksOfFour;
+    };
+    const bool fused = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    const Build builds[] = {
+        {"SSE2", true, [](int, int, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsBaseline(pairs[0], walks, most);
+         }, 1, 0},
+        {"FMA", fused, [](int, int, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsFma(pairs[0], walks, most);
+         }, 1, 0},
+        {"AVX", bool(__builtin_cpu_supports("avx")),
+         [](int, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsWide(charges, pairs, walks, most);
+         }, 2, 1},
+        {"AVX with FMA", fused, [](int, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsWideFma(charges, pairs, walks, most);
+         }, 2, 1},
+        {"AVX-512", bool(__builtin_cpu_supports("avx512f")), quietStepsWidest, 4, 2},
+    };
+    for (const Build &build : builds) {
+        if (!build.present)
+            continue;
+        QTest::addRow("%s, dipole", build.name) << build.steps << int(Dipole) << build.walksOfTwo;
+        QTest::addRow("%s, two positive", build.name) << build.steps << int(TwoPositive) << build.walksOfTwo;
+        if (build.walksOfFour > 0)
+            QTest::addRow("%s, quadrupole", build.name) << build.steps << int(Quadrupole) << build.walksOfFour;
+    }
+#endif
 }
 
 // Steps in vector registers, several walks side by side, against the same
@@ -443,6 +497,7 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
 // region or falls back ends them.
 void TestFieldLines::stepsInLanesEqualSingleSteps()
 {
+    QFETCH(QuietSteps, build);
     QFETCH(int, configuration);
     QFETCH(int, walks);
     const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
@@ -459,7 +514,7 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
                     {float(setup.xLimit), float(setup.yLimit), INFINITY, INFINITY},
                     {NAN, NAN, NAN, NAN}};
     }
-    const int taken = quietStepsInLanes(walks, setup.chargeCount, setup.pairs.data(), lanes, most);
+    const int taken = build(walks, setup.chargeCount, setup.pairs.data(), lanes, most);
     if (taken < 0)
         QSKIP("no build of the kernel here takes this many walks");
     QCOMPARE(taken, most);
@@ -546,6 +601,8 @@ void TestFieldLines::fastArctanWithinBound_data()
     QTest::addColumn<Arctan>("arctan");
     QTest::newRow("portable, one rounding an operation") << Arctan(fastArctan);
 #if VOLTARIA_X86_KERNELS
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        QTest::newRow("FMA, multiply-adds fused") << Arctan(fastArctanFma);
     if (__builtin_cpu_supports("avx512f"))
         QTest::newRow("AVX-512, multiply-adds fused") << Arctan(fastArctanWidest);
 #endif
