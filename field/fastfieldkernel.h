@@ -124,16 +124,26 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     proven = both(proven, sameFloat(theta - thetaError, theta + thetaError));
     const Lanes angle = toFloat(theta);
 
-    // Above the charge a full turn is subtracted from the stored angle.
-    // angle - fullTurnHigh is exact (Sterbenz: both lie within a factor of
-    // two, |angle| <= π/2 + u against 2π); subtracting the low part rounds
-    // once, by at most u |turned| <= 2^-50, and the extended subtraction by
-    // at most 2^-61: 2^-48 covers both four times over.
+    // Above the charge a full turn is subtracted from the stored angle:
+    // float(angle - fullTurn). angle - fullTurnHigh rounds by at most 2^-51
+    // (half the spacing of doubles in [4, 8)), subtracting the low part as
+    // much again, the extended subtraction by 2^-61: 2^-48 covers all three
+    // four times over.
     const Mask above = less(dy, zero);
-    const Lanes turned = (angle - constant(fullTurnHigh)) - constant(fullTurnLow);
+    const Lanes shifted = angle - constant(fullTurnHigh);
+    const Lanes turned = shifted - constant(fullTurnLow);
     const Lanes turnError = constant(0x1p-48);
     proven = butNot(proven, butNot(above, sameFloat(turned - turnError, turned + turnError)));
-    const Lanes storedAngle = select(above, toFloat(turned), angle);
+    // That float without a conversion, as it lies in a known range: shifted
+    // is in (-8, -4) (|angle| <= π/2 + 2^-24), where floats are the
+    // multiples of 2^-21. Adding 3·2^30 rounds it to one of those, as the
+    // sum lies in [2^31, 2^32) where doubles are 2^-21 apart, and ties go
+    // to an even multiple, as a float's would; taking it away is exact.
+    // Where the check above holds, every value within 2^-48 of turned
+    // rounds to this float, shifted among them (within 2^-50 of turned).
+    const Lanes turnGrid = constant(0x1.8p31);
+    const Lanes storedTurned = (shifted + turnGrid) - turnGrid;
+    const Lanes storedAngle = select(above, storedTurned, angle);
 
     // dx² + dy²: three roundings of at most u each (two when fused) give a
     // relative error below 3.1u < 2^-51; the extended sum adds under 2^-62.
@@ -146,16 +156,29 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     // The stored angle is θ + δ with δ below a float's rounding (plus the
     // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
     // point, so s (cos, sin) of the stored angle is that vector turned by δ.
-    // This needs no sine or cosine of a large argument. δ itself is a
-    // difference of nearby values, exact but for θ's own error (thetaError)
-    // and one rounding of at most 2^-51 |δ| when the full turn comes in.
-    const Lanes delta = select(above, ((storedAngle + constant(twoPiHigh)) - theta) + constant(twoPiLow),
-                               angle - theta);
-    const Lanes deltaError = thetaError + absolute(delta) * constant(0x1p-51);
+    // This needs no sine or cosine of a large argument. Below the charge
+    // δ = angle - θ, exact (Sterbenz: angle is θ rounded to a float), but
+    // for θ's own error, thetaError. Above it δ = stored + 2π - θ, which is
+    // (stored - shifted) + (angle - θ) + (twoPiLow - shiftError) since
+    // fullTurnHigh is twoPiHigh: shiftError = angle - fullTurnHigh - shifted
+    // is exact (Fast2Sum, as |fullTurnHigh| > |angle|), stored - shifted too
+    // (Sterbenz), so the sum is in a short chain that waits for the stored
+    // float only at its last addition. It rounds three times: by under
+    // 2^-53 of 2^-50 (twoPiLow and shiftError are below 2^-51), of
+    // 2^-24 + 2^-50 (|angle - θ| <= 2^-24) and of |δ|; twoPiLow is 2π's low
+    // part within 2^-106. Under 2^-76 + 2^-53 |δ| in all.
+    static_assert(fullTurnHigh == twoPiHigh);
+    const Lanes roundingDelta = angle - theta;
+    const Lanes shiftError = angle - (shifted + constant(fullTurnHigh));
+    const Lanes turnDelta = (storedTurned - shifted) + (roundingDelta + (constant(twoPiLow) - shiftError));
+    const Lanes delta = select(above, turnDelta, roundingDelta);
+    const Lanes deltaError =
+        thetaError + absolute(delta) * constant(0x1p-51) + select(above, constant(0x1p-76), zero);
     // ux and uy: the square root, the division and the product round three
     // times, under 4u < 2^-50 relative; 2^-49 is taken. cos δ and sin δ by
-    // their first two terms: |δ| < 2^-22, so the terms left out are below
-    // δ⁴/24 < 2^-92, and their roundings are below u. The rotation adds two
+    // their first two terms: |δ| < 2^-21 (half a float unit in [4, 8) and
+    // in [1, 2) together), so the terms left out are below δ⁴/24 < 2^-88,
+    // and their roundings are below u. The rotation adds two
     // products and a sum (2^-52 of the result; one product and the sum
     // fused round less). The extended evaluation's sine and cosine of the
     // stored angle err by under 2^-62.
