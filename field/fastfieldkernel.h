@@ -174,37 +174,42 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     const Lanes delta = select(above, turnDelta, roundingDelta);
     const Lanes deltaError =
         thetaError + absolute(delta) * constant(0x1p-51) + select(above, constant(0x1p-76), zero);
-    // ux and uy: the square root, the division and the product round three
-    // times, under 4u < 2^-50 relative; 2^-49 is taken. cos δ and sin δ by
-    // their first two terms: |δ| < 2^-21 (half a float unit in [4, 8) and
-    // in [1, 2) together), so the terms left out are below δ⁴/24 < 2^-88,
-    // and their roundings are below u. The rotation adds two
-    // products and a sum (2^-52 of the result; one product and the sum
-    // fused round less). The extended evaluation's sine and cosine of the
-    // stored angle err by under 2^-62.
-    const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
-    const Lanes ux = dx * inverseDistance;
-    const Lanes uy = dy * inverseDistance;
-    const Lanes deltaSquared = delta * delta;
-    // Ordered so that the products that wait for δ are the fewest.
-    const Lanes cosDelta = multiplyAdd(constant(-0.5), deltaSquared, constant(1.0));
-    const Lanes sinDelta = multiplyAdd(delta * constant(-1.0 / 6), deltaSquared, delta);
-    const Lanes cosTurned = multiplyAdd(negated(uy), sinDelta, ux * cosDelta);
-    const Lanes sinTurned = multiplyAdd(ux, sinDelta, uy * cosDelta);
-    const Lanes cosError = constant(0x1p-49) * (absolute(ux) + absolute(uy) * absolute(delta))
-        + absolute(uy) * deltaError + constant(0x1p-52) * absolute(cosTurned);
-    const Lanes sinError = constant(0x1p-49) * (absolute(uy) + absolute(ux) * absolute(delta))
-        + absolute(ux) * deltaError + constant(0x1p-52) * absolute(sinTurned);
-
-    // The field: the quotient and two products round three times (under
-    // 2^-51 of the result, 2^-50 taken), on top of the direction's error
-    // scaled by the strength.
+    // The field is (xs, ys) = s (cos θ, sin θ) times the charge's strength
+    // turned by δ, with cos δ and sin δ by their first two terms, and
+    // grouped so that after δ comes only a multiply-add and then another:
+    //   fieldX = (xs - ys δ) + δ² (ys δ / 6 - xs / 2),
+    //   fieldY = (ys + xs δ) + δ² (-xs δ / 6 - ys / 2).
+    // The scaled direction: the square root, the two divisions, the three
+    // products round six times, under 7u relative; (xs - ys δ) adds u of
+    // |xs| + |ys δ|, the δ² term (below 2^-42 of it) nothing that counts,
+    // and the terms left out, below δ⁴/24 < 2^-88 of it as |δ| < 2^-21
+    // (half a float unit in [4, 8) and in [1, 2) together), neither: 2^-49
+    // of |xs| + |ys δ| covers all twice over. δ's own error comes in times
+    // ys. The last multiply-add rounds by u of the field, two units of the
+    // last bit (2^-50) are taken; the extended evaluation's sine and cosine
+    // of the stored angle err by under 2^-62, far inside the first term.
     const Lanes gain = select(greater(dx, zero), charges.gainRight, charges.gainLeft);
     const Lanes scale = charges.numerator / distSquared * gain;
-    const Lanes fieldX = cosTurned * scale;
-    const Lanes fieldY = sinTurned * scale;
-    const Lanes fieldXError = absolute(scale) * cosError + constant(0x1p-50) * absolute(fieldX);
-    const Lanes fieldYError = absolute(scale) * sinError + constant(0x1p-50) * absolute(fieldY);
+    const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
+    const Lanes scaleByDistance = inverseDistance * scale;
+    const Lanes xs = dx * scaleByDistance;
+    const Lanes ys = dy * scaleByDistance;
+    const Lanes deltaSquared = delta * delta;
+    const Lanes fieldX = multiplyAdd(deltaSquared, multiplyAdd(ys * constant(1.0 / 6), delta, xs * constant(-0.5)),
+                                     multiplyAdd(negated(ys), delta, xs));
+    // Floats are compared bit for bit, so a zero field needs the extended
+    // evaluation's sign of zero, that of (ux δ + uy) scale with ux and uy
+    // the unit vector; the sums above, scaled first, may lose it. Proven
+    // zeros come only with δ = 0 (a bound is zero only then), where this
+    // product is the field itself; rounded six times, under 7u of it.
+    const Lanes straightFieldY = multiplyAdd(dx * inverseDistance, delta, dy * inverseDistance) * scale;
+    const Lanes fieldY = select(equal(delta, zero), straightFieldY,
+                                multiplyAdd(deltaSquared, multiplyAdd(xs * constant(-1.0 / 6), delta, ys * constant(-0.5)),
+                                            multiplyAdd(xs, delta, ys)));
+    const Lanes fieldXError = constant(0x1p-49) * (absolute(xs) + absolute(ys) * absolute(delta))
+        + absolute(ys) * deltaError + constant(0x1p-50) * absolute(fieldX);
+    const Lanes fieldYError = constant(0x1p-49) * (absolute(ys) + absolute(xs) * absolute(delta))
+        + absolute(xs) * deltaError + constant(0x1p-50) * absolute(fieldY);
     proven = both(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
     proven = both(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
     return {storedAngle, distSquared, fieldX, fieldY, proven};

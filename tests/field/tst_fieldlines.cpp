@@ -344,6 +344,8 @@ private slots:
     void threadCount();
     void pixelFloats_data();
     void pixelFloats();
+    void zeroFieldsKeepTheirSign_data();
+    void zeroFieldsKeepTheirSign();
     void fastArctanWithinBound_data();
     void fastArctanWithinBound();
     void straightRayEnds_data();
@@ -594,6 +596,50 @@ void TestFieldLines::pixelFloats()
     QCOMPARE(roundToPixel(floats.highest), pixel);
     QCOMPARE(roundToPixel(std::nextafter(floats.lowest, -INFINITY)), pixel - 1);
     QCOMPARE(roundToPixel(std::nextafter(floats.highest, INFINITY)), pixel + 1);
+}
+
+void TestFieldLines::zeroFieldsKeepTheirSign_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("charge");
+    QTest::newRow("dipole, left charge") << int(Dipole) << 0;
+    QTest::newRow("dipole, right charge") << int(Dipole) << 1;
+    QTest::newRow("two positive, right charge") << int(TwoPositive) << 1;
+    QTest::newRow("quadrupole, lower charge") << int(Quadrupole) << 1;
+    QTest::newRow("quadrupole, right charge") << int(Quadrupole) << 2;
+}
+
+// On a charge's row its field across is zero, and floats are compared bit
+// for bit: each build must give it the extended evaluation's sign of zero,
+// on either side of the charge (the sign of dx) and for either sign of
+// charge, and must prove it there, as the walks along the axis need.
+void TestFieldLines::zeroFieldsKeepTheirSign()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, charge);
+    const Geometry g(configuration, 1024, 768);
+    const TraceSetup setup = setupFor(g);
+    // In the order of plainStep.
+    const int off = g.chargeOffset;
+    const QPoint charges[] = {{g.centreX - off, g.centreY}, {g.centreX, g.centreY + off},
+                             {g.centreX + off, g.centreY}, {g.centreX, g.centreY - off}};
+    const QPoint at = g.quadrupole() ? charges[charge] : charges[2 * charge];
+    const int pair = charge / 2;
+    const int lane = charge % 2;
+    for (const float across : {-300.0f, -7.5f, -1.0f, 1.0f, 7.5f, 300.0f}) {
+        const float x = float(at.x()) + across;
+        const float y = float(at.y());
+        Point p{x, y};
+        Slots plain;
+        QVERIFY(plainStep(g, p, plain));
+        QCOMPARE(plain.fieldY[charge], 0.0f);
+        ChargeValues values;
+        const unsigned proven = evaluateChargePair(setup.pairs[std::size_t(pair)], x, y, values);
+        QVERIFY((proven >> lane) & 1u);
+        QVERIFY(sameBits(values.fieldY[lane], plain.fieldY[charge]));
+        const QString fault = kernelFault(setup, pair, x, y, plain);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 void TestFieldLines::fastArctanWithinBound_data()
