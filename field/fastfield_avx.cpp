@@ -19,6 +19,16 @@
 
 namespace {
 
+// The lanes where every value between lo and hi rounds to the same float.
+// Compared as floats, which spares converting both back; each lane's
+// answer is then spread over both halves of its double.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    const __m128 equalFloats = _mm_cmpeq_ps(_mm256_cvtpd_ps(lo), _mm256_cvtpd_ps(hi));
+    return _mm256_castps_pd(
+        _mm256_setr_m128(_mm_unpacklo_ps(equalFloats, equalFloats), _mm_unpackhi_ps(equalFloats, equalFloats)));
+}
+
 // Not fused: AVX alone has no fused multiply-add.
 inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 {

@@ -103,6 +103,15 @@ inline Lanes toFloat(Lanes v)
     return _mm512_cvtps_pd(_mm512_cvtpd_ps(v));
 }
 
+// The lanes where every value between lo and hi rounds to the same float.
+// Compared as floats, which spares converting both back; the upper half
+// of the registers compared is left out of the mask.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    return Mask(_mm512_mask_cmp_ps_mask(0xFF, _mm512_castps256_ps512(_mm512_cvtpd_ps(lo)),
+                                        _mm512_castps256_ps512(_mm512_cvtpd_ps(hi)), _CMP_EQ_OQ));
+}
+
 inline Lanes squareRoot(Lanes v)
 {
     return _mm512_sqrt_pd(v);

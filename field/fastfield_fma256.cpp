@@ -18,6 +18,15 @@
 
 namespace {
 
+// The lanes where every value between lo and hi rounds to the same float.
+// Compared as floats, which spares converting both back; each lane's
+// answer is then widened, sign and all, to its double.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    const __m128 equalFloats = _mm_cmpeq_ps(_mm256_cvtpd_ps(lo), _mm256_cvtpd_ps(hi));
+    return _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm_castps_si128(equalFloats)));
+}
+
 inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 {
     return _mm256_fmadd_pd(a, b, c);

@@ -82,6 +82,12 @@ inline Lanes toFloat(Lanes v)
     return double(float(v));
 }
 
+// The lanes where every value between lo and hi rounds to the same float.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    return float(lo) == float(hi);
+}
+
 inline Lanes squareRoot(Lanes v)
 {
     return std::sqrt(v);

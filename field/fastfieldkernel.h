@@ -52,12 +52,6 @@ inline Lanes coefficient()
     return constant(arctanCoefficients[I]);
 }
 
-// The lanes where every value between lo and hi rounds to the same float.
-inline Mask sameFloat(Lanes lo, Lanes hi)
-{
-    return equal(toFloat(lo), toFloat(hi));
-}
-
 inline Lanes arctan(Lanes dy, Lanes dx)
 {
     // Octants: |dy/dx| up to tan(π/8) directly, beyond tan(3π/8) as π/2

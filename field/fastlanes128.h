@@ -78,6 +78,15 @@ inline Lanes toFloat(Lanes v)
     return _mm_cvtps_pd(_mm_cvtpd_ps(v));
 }
 
+// The lanes where every value between lo and hi rounds to the same float.
+// Compared as floats, which spares converting both back; each lane's
+// answer is then spread over both halves of its double.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    const __m128 equalFloats = _mm_cmpeq_ps(_mm_cvtpd_ps(lo), _mm_cvtpd_ps(hi));
+    return _mm_castps_pd(_mm_unpacklo_ps(equalFloats, equalFloats));
+}
+
 inline Lanes squareRoot(Lanes v)
 {
     return _mm_sqrt_pd(v);

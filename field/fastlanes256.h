@@ -2,7 +2,7 @@
 
 // The operations on four doubles in an AVX register that every x86-64
 // build of the kernel on 256-bit vectors shares: each including source
-// adds multiplyAdd for its own instruction set.
+// adds multiplyAdd and sameFloat for its own instruction set.
 // Needs <immintrin.h> included, and AVX switched on, before it.
 
 namespace {
