@@ -193,17 +193,21 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
                                      multiplyAdd(negated(ys), delta, xs));
     // Floats are compared bit for bit, so a zero field needs the extended
     // evaluation's sign of zero, that of (ux δ + uy) scale with ux and uy
-    // the unit vector; the sums above, scaled first, may lose it. Proven
-    // zeros come only with δ = 0 (a bound is zero only then), where this
-    // product is the field itself; rounded six times, under 7u of it.
-    const Lanes straightFieldY = multiplyAdd(dx * inverseDistance, delta, dy * inverseDistance) * scale;
+    // the unit vector, or of (dx δ + dy) scaleByDistance (the same signs);
+    // the sums above, scaled first, may lose it. Proven zeros come only
+    // with δ = 0 (a bound is zero only then), where this is ys itself.
+    const Lanes straightFieldY = multiplyAdd(dx, delta, dy) * scaleByDistance;
     const Lanes fieldY = select(equal(delta, zero), straightFieldY,
                                 multiplyAdd(deltaSquared, multiplyAdd(xs * constant(-1.0 / 6), delta, ys * constant(-0.5)),
                                             multiplyAdd(xs, delta, ys)));
-    const Lanes fieldXError = constant(0x1p-49) * (absolute(xs) + absolute(ys) * absolute(delta))
-        + absolute(ys) * deltaError + constant(0x1p-50) * absolute(fieldX);
-    const Lanes fieldYError = constant(0x1p-49) * (absolute(ys) + absolute(xs) * absolute(delta))
-        + absolute(xs) * deltaError + constant(0x1p-50) * absolute(fieldY);
+    // The bounds, 2^-49 (|xs| + |ys δ|) + |ys| deltaError + 2^-50 |fieldX|
+    // and the same turned, grouped to share |ys| and |xs|; their own few
+    // roundings take a few u of them, inside the margins.
+    const Lanes acrossError = multiplyAdd(absolute(delta), constant(0x1p-49), deltaError);
+    const Lanes fieldXError = multiplyAdd(
+        absolute(ys), acrossError, multiplyAdd(absolute(xs), constant(0x1p-49), absolute(fieldX) * constant(0x1p-50)));
+    const Lanes fieldYError = multiplyAdd(
+        absolute(xs), acrossError, multiplyAdd(absolute(ys), constant(0x1p-49), absolute(fieldY) * constant(0x1p-50)));
     proven = both(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
     proven = both(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
     return {storedAngle, distSquared, fieldX, fieldY, proven};
