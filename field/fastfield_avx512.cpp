@@ -27,6 +27,9 @@ using Lanes = __m512d;
 // Bit l set for yes in lane l.
 using Mask = __mmask8;
 
+// Eight lanes keep the divider busy: no division more than needed.
+constexpr bool divisionsToSpare = false;
+
 inline Lanes constant(double v)
 {
     return _mm512_set1_pd(v);

@@ -15,6 +15,9 @@ namespace {
 using Lanes = double;
 using Mask = bool;
 
+// Any processor: no guess at its divider, one division.
+constexpr bool divisionsToSpare = false;
+
 inline Lanes constant(double v)
 {
     return v;

@@ -4,8 +4,9 @@
 // SSE2, AVX (each also with FMA) and AVX-512 on x86-64, plain C++ on double
 // on every processor.
 // The including source includes field/fastfield.h and field/numbers.h, then
-// defines `Lanes` (the values), `Mask` (a yes or no per lane) and the
-// operations below for them; each source gets its own copy (internal
+// defines `Lanes` (the values), `Mask` (a yes or no per lane), the
+// operations below for them and divisionsToSpare (whether a division more
+// costs less than a wait for one); each source gets its own copy (internal
 // linkage), compiled for its own instruction set. This header includes
 // nothing itself: a shared header included here could be compiled for the
 // wide instruction set, and the linker might then keep that copy of one of
@@ -52,18 +53,10 @@ inline Lanes coefficient()
     return constant(arctanCoefficients[I]);
 }
 
-inline Lanes arctan(Lanes dy, Lanes dx)
+// The arctangent of the octant's quotient u, added to its base, with the
+// sign of dy / dx.
+inline Lanes arctanOfQuotient(Lanes u, Lanes base, Mask steep, Lanes dy, Lanes dx)
 {
-    // Octants: |dy/dx| up to tan(π/8) directly, beyond tan(3π/8) as π/2
-    // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
-    const Lanes ax = absolute(dx);
-    const Lanes ay = absolute(dy);
-    const Mask flat = lessEqual(ay, constant(tanEighthPi) * ax);
-    const Mask steep = butNot(lessEqual(ax, constant(tanEighthPi) * ay), flat);
-    const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
-    const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
-    const Lanes base = select(flat, constant(0.0), select(steep, constant(halfPi), constant(quarterPi)));
-    const Lanes u = numerator / denominator;
     const Lanes z = u * u;
     // Estrin's scheme: the steps depend on each other, so depth counts more than operations.
     const Lanes z2 = z * z;
@@ -78,6 +71,27 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     const Lanes atanU = multiplyAdd(u * z, p, u);
     // theta >= 0 here; it gets the sign of dy / dx, zeros included.
     return withSignOfQuotient(base + negatedWhere(steep, atanU), dy, dx);
+}
+
+inline Lanes arctan(Lanes dy, Lanes dx)
+{
+    // Octants: |dy/dx| up to tan(π/8) directly, beyond tan(3π/8) as π/2
+    // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
+    const Lanes ax = absolute(dx);
+    const Lanes ay = absolute(dy);
+    const Mask flat = lessEqual(ay, constant(tanEighthPi) * ax);
+    const Mask steep = butNot(lessEqual(ax, constant(tanEighthPi) * ay), flat);
+    const Lanes base = select(flat, constant(0.0), select(steep, constant(halfPi), constant(quarterPi)));
+    // Where the divider has time to spare (few lanes, a chain of steps that
+    // waits), all three quotients, so that the division need not wait for
+    // the comparisons; else the one chosen.
+    if constexpr (divisionsToSpare) {
+        const Lanes u = select(flat, ay / ax, select(steep, ax / ay, (ay - ax) / (ay + ax)));
+        return arctanOfQuotient(u, base, steep, dy, dx);
+    }
+    const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
+    const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
+    return arctanOfQuotient(numerator / denominator, base, steep, dy, dx);
 }
 
 // The charges of each lane, in the layout of ChargePairLanes.

@@ -11,6 +11,10 @@ using Lanes = __m256d;
 // All bits set in a lane for yes.
 using Mask = __m256d;
 
+// Few lanes: a walk's chain of steps waits for its divisions, not the
+// divider for its work.
+constexpr bool divisionsToSpare = true;
+
 inline Lanes constant(double v)
 {
     return _mm256_set1_pd(v);
