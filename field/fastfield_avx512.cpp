@@ -51,12 +51,6 @@ inline Lanes signBitsOf(__m512i bits)
     return _mm512_castsi512_pd(_mm512_and_epi64(bits, _mm512_set1_epi64(INT64_MIN)));
 }
 
-inline Lanes negatedWhere(Mask mask, Lanes v)
-{
-    const __m512i bits = _mm512_castpd_si512(v);
-    return _mm512_castsi512_pd(_mm512_mask_xor_epi64(bits, mask, bits, _mm512_set1_epi64(INT64_MIN)));
-}
-
 // |magnitude| with the sign of dy / dx.
 inline Lanes withSignOfQuotient(Lanes magnitude, Lanes dy, Lanes dx)
 {

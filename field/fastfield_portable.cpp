@@ -33,11 +33,6 @@ inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
     return mask ? whenSet : otherwise;
 }
 
-inline Lanes negatedWhere(Mask mask, Lanes v)
-{
-    return mask ? -v : v;
-}
-
 // |magnitude| with the sign of dy / dx.
 inline Lanes withSignOfQuotient(Lanes magnitude, Lanes dy, Lanes dx)
 {

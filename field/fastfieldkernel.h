@@ -53,9 +53,9 @@ inline Lanes coefficient()
     return constant(arctanCoefficients[I]);
 }
 
-// The arctangent of the octant's quotient u, added to its base, with the
-// sign of dy / dx.
-inline Lanes arctanOfQuotient(Lanes u, Lanes base, Mask steep, Lanes dy, Lanes dx)
+// base + atan(u), with the sign of dy / dx; u is negative in the steep
+// octants, where the base is π/2.
+inline Lanes arctanOfQuotient(Lanes u, Lanes base, Lanes dy, Lanes dx)
 {
     const Lanes z = u * u;
     // Estrin's scheme: the steps depend on each other, so depth counts more than operations.
@@ -68,9 +68,11 @@ inline Lanes arctanOfQuotient(Lanes u, Lanes base, Mask steep, Lanes dy, Lanes d
     const Lanes p32 = multiplyAdd(coefficient<6>(), z, coefficient<7>());
     const Lanes p10 = multiplyAdd(coefficient<8>(), z, coefficient<9>());
     const Lanes p = multiplyAdd(p98, z8, multiplyAdd(multiplyAdd(p76, z2, p54), z4, multiplyAdd(p32, z2, p10)));
-    const Lanes atanU = multiplyAdd(u * z, p, u);
+    // base + u first, off the chain of the polynomial: one addition less
+    // after it.
+    const Lanes theta = multiplyAdd(u * z, p, base + u);
     // theta >= 0 here; it gets the sign of dy / dx, zeros included.
-    return withSignOfQuotient(base + negatedWhere(steep, atanU), dy, dx);
+    return withSignOfQuotient(theta, dy, dx);
 }
 
 inline Lanes arctan(Lanes dy, Lanes dx)
@@ -86,12 +88,12 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     // waits), all three quotients, so that the division need not wait for
     // the comparisons; else the one chosen.
     if constexpr (divisionsToSpare) {
-        const Lanes u = select(flat, ay / ax, select(steep, ax / ay, (ay - ax) / (ay + ax)));
-        return arctanOfQuotient(u, base, steep, dy, dx);
+        const Lanes u = select(flat, ay / ax, select(steep, negated(ax) / ay, (ay - ax) / (ay + ax)));
+        return arctanOfQuotient(u, base, dy, dx);
     }
-    const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
+    const Lanes numerator = select(flat, ay, select(steep, negated(ax), ay - ax));
     const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
-    return arctanOfQuotient(numerator / denominator, base, steep, dy, dx);
+    return arctanOfQuotient(numerator / denominator, base, dy, dx);
 }
 
 // The charges of each lane, in the layout of ChargePairLanes.

@@ -30,11 +30,6 @@ inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
     return _mm_or_pd(_mm_and_pd(mask, whenSet), _mm_andnot_pd(mask, otherwise));
 }
 
-inline Lanes negatedWhere(Mask mask, Lanes v)
-{
-    return _mm_xor_pd(v, _mm_and_pd(mask, _mm_set1_pd(-0.0)));
-}
-
 // |magnitude| with the sign of dy / dx.
 inline Lanes withSignOfQuotient(Lanes magnitude, Lanes dy, Lanes dx)
 {
