@@ -2,7 +2,7 @@
 
 // The operations on four doubles in an AVX register that every x86-64
 // build of the kernel on 256-bit vectors shares: each including source
-// adds multiplyAdd and sameFloat for its own instruction set.
+// adds multiplyAdd, sameFloat and chargeOfWalk for its own instruction set.
 // Needs <immintrin.h> included, and AVX switched on, before it.
 
 namespace {
@@ -84,17 +84,6 @@ inline Lanes squareRoot(Lanes v)
 
 // The quiet steps of two walks of two charges, or one of four, a vector.
 constexpr int lanesPerVector = 4;
-
-template <int K, int Charges>
-inline Lanes chargeOfWalk(Lanes v)
-{
-    // Lane K % 2 of each half, then (four charges) the half that holds K.
-    const Lanes inHalves = K % 2 == 0 ? _mm256_movedup_pd(v) : _mm256_permute_pd(v, 0b1111);
-    if constexpr (Charges == 2)
-        return inHalves;
-    else
-        return _mm256_permute2f128_pd(inHalves, inHalves, K < 2 ? 0x00 : 0x11);
-}
 
 inline Mask either(Mask a, Mask b)
 {
