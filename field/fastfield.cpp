@@ -2,9 +2,9 @@
 
 // Which build of the kernel runs: on x86-64 the SSE2 one, or for several
 // pairs the AVX one (two pairs a vector) or the AVX-512 one (four) where the
-// processor has it; elsewhere the portable one. One pair, or two, take the
-// fused 128- or 256-bit build instead where the processor has AVX2 and
-// FMA: its chain of steps is shorter.
+// processor has it; elsewhere the portable one. Where the processor has
+// AVX2 and FMA, the fused 128- and 256-bit builds take the place of the
+// SSE2 and AVX ones: their chains of steps are shorter.
 
 #if VOLTARIA_X86_KERNELS
 
@@ -33,7 +33,7 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
         evaluateChargePairsWidest(count, charges, x, y, out, proven);
     else if (fusedVectors && count == 1)
         proven[0] = evaluateChargePairFma(*charges[0], x[0], y[0], out[0]);
-    else if (fusedVectors && count == 2)
+    else if (fusedVectors && count > 1)
         evaluateChargePairsWideFma(count, charges, x, y, out, proven);
     else if (wideVectors && count > 1)
         evaluateChargePairsWide(count, charges, x, y, out, proven);
