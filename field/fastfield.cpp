@@ -2,7 +2,9 @@
 
 // Which build of the kernel runs: on x86-64 the SSE2 one, or for several
 // pairs the AVX one (two pairs a vector) or the AVX-512 one (four) where the
-// processor has it; elsewhere the portable one.
+// processor has it; elsewhere the portable one. Where the processor has
+// AVX2 and FMA, the fused 128- and 256-bit builds take the place of the
+// SSE2 and AVX ones: their chains of steps are shorter.
 
 #if VOLTARIA_X86_KERNELS
 
@@ -15,12 +17,13 @@ const bool wideVectors = [] {
     return __builtin_cpu_supports("avx") != 0;
 }();
 const bool widestVectors = __builtin_cpu_supports("avx512f") != 0;
+const bool fusedVectors = __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("fma") != 0;
 
 } // namespace
 
 unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out)
 {
-    return evaluateChargePairBaseline(charges, x, y, out);
+    return fusedVectors ? evaluateChargePairFma(charges, x, y, out) : evaluateChargePairBaseline(charges, x, y, out);
 }
 
 void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
@@ -28,6 +31,10 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
 {
     if (widestVectors && count > 2)
         evaluateChargePairsWidest(count, charges, x, y, out, proven);
+    else if (fusedVectors && count == 1)
+        proven[0] = evaluateChargePairFma(*charges[0], x[0], y[0], out[0]);
+    else if (fusedVectors && count > 1)
+        evaluateChargePairsWideFma(count, charges, x, y, out, proven);
     else if (wideVectors && count > 1)
         evaluateChargePairsWide(count, charges, x, y, out, proven);
     else
@@ -37,6 +44,8 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
 int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
     if (charges == 4) {
+        if (count == 1 && fusedVectors)
+            return quietStepsWideFma(charges, pairs, walks, most);
         if (count == 1 && wideVectors)
             return quietStepsWide(charges, pairs, walks, most);
         if (count == 2 && widestVectors)
@@ -44,7 +53,9 @@ int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], Qui
         return -1;
     }
     if (count == 1)
-        return quietStepsBaseline(pairs[0], walks, most);
+        return fusedVectors ? quietStepsFma(pairs[0], walks, most) : quietStepsBaseline(pairs[0], walks, most);
+    if (count == 2 && fusedVectors)
+        return quietStepsWideFma(charges, pairs, walks, most);
     if (count == 2 && wideVectors)
         return quietStepsWide(charges, pairs, walks, most);
     if (count > 2 && widestVectors)

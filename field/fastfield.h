@@ -6,9 +6,9 @@
 // per value, and reports the charges where the bound cannot decide.
 //
 // Builds: plain C++ on double for every processor (the portable one); on
-// x86-64 (VOLTARIA_X86_KERNELS) also SSE2, AVX and AVX-512 ones, which
-// store the same floats; all but the AVX-512 one, which fuses its
-// multiply-adds, also prove the same lanes.
+// x86-64 (VOLTARIA_X86_KERNELS) also SSE2, AVX and AVX-512 ones, and the
+// SSE2 and AVX ones again with FMA, which store the same floats; those that
+// do not fuse their multiply-adds also prove the same lanes.
 
 // The largest relative error of fastArctan, with a safety margin; every
 // check of the kernel (field/fastfieldkernel.h) assumes it.
@@ -100,4 +100,16 @@ int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], Quie
 // The AVX-512 build's arctangent, as fastArctan: its multiply-adds are
 // fused, so it rounds differently and has its own error.
 double fastArctanWidest(double dy, double dx);
+#endif
+
+#if VOLTARIA_X86_KERNELS
+// The SSE2 and AVX builds again with multiply-adds fused, shorter chains
+// for lone walks; only where the processor has AVX2 and FMA. Their lanes
+// store the same floats, but they prove other lanes than the unfused builds.
+unsigned evaluateChargePairFma(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
+int quietStepsFma(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
+double fastArctanFma(double dy, double dx);
+void evaluateChargePairsWideFma(int count, const ChargePairLanes *const charges[], const float x[],
+                                const float y[], ChargeValues out[], unsigned proven[]);
+int quietStepsWideFma(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 #endif

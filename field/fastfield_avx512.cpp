@@ -27,6 +27,9 @@ using Lanes = __m512d;
 // Bit l set for yes in lane l.
 using Mask = __mmask8;
 
+// Eight lanes keep the divider busy: no division more than needed.
+constexpr bool divisionsToSpare = false;
+
 inline Lanes constant(double v)
 {
     return _mm512_set1_pd(v);
@@ -46,12 +49,6 @@ inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
 inline Lanes signBitsOf(__m512i bits)
 {
     return _mm512_castsi512_pd(_mm512_and_epi64(bits, _mm512_set1_epi64(INT64_MIN)));
-}
-
-inline Lanes negatedWhere(Mask mask, Lanes v)
-{
-    const __m512i bits = _mm512_castpd_si512(v);
-    return _mm512_castsi512_pd(_mm512_mask_xor_epi64(bits, mask, bits, _mm512_set1_epi64(INT64_MIN)));
 }
 
 // |magnitude| with the sign of dy / dx.
@@ -101,6 +98,15 @@ inline Mask greater(Lanes a, Lanes b)
 inline Lanes toFloat(Lanes v)
 {
     return _mm512_cvtps_pd(_mm512_cvtpd_ps(v));
+}
+
+// The lanes where every value between lo and hi rounds to the same float.
+// Compared as floats, which spares converting both back; the upper half
+// of the registers compared is left out of the mask.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    return Mask(_mm512_mask_cmp_ps_mask(0xFF, _mm512_castps256_ps512(_mm512_cvtpd_ps(lo)),
+                                        _mm512_castps256_ps512(_mm512_cvtpd_ps(hi)), _CMP_EQ_OQ));
 }
 
 inline Lanes squareRoot(Lanes v)

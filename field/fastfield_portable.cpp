@@ -15,6 +15,9 @@ namespace {
 using Lanes = double;
 using Mask = bool;
 
+// Any processor: no guess at its divider, one division.
+constexpr bool divisionsToSpare = false;
+
 inline Lanes constant(double v)
 {
     return v;
@@ -28,11 +31,6 @@ inline Lanes absolute(Lanes v)
 inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
 {
     return mask ? whenSet : otherwise;
-}
-
-inline Lanes negatedWhere(Mask mask, Lanes v)
-{
-    return mask ? -v : v;
 }
 
 // |magnitude| with the sign of dy / dx.
@@ -80,6 +78,12 @@ inline Mask greater(Lanes a, Lanes b)
 inline Lanes toFloat(Lanes v)
 {
     return double(float(v));
+}
+
+// The lanes where every value between lo and hi rounds to the same float.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    return float(lo) == float(hi);
 }
 
 inline Lanes squareRoot(Lanes v)

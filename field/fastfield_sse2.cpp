@@ -6,125 +6,14 @@
 #include <emmintrin.h>
 #include <utility>
 
+#include "field/fastlanes128.h"
+
 namespace {
-
-using Lanes = __m128d;
-// All bits set in a lane for yes.
-using Mask = __m128d;
-
-inline Lanes constant(double v)
-{
-    return _mm_set1_pd(v);
-}
-
-inline Lanes absolute(Lanes v)
-{
-    return _mm_andnot_pd(_mm_set1_pd(-0.0), v);
-}
-
-inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
-{
-    return _mm_or_pd(_mm_and_pd(mask, whenSet), _mm_andnot_pd(mask, otherwise));
-}
-
-inline Lanes negatedWhere(Mask mask, Lanes v)
-{
-    return _mm_xor_pd(v, _mm_and_pd(mask, _mm_set1_pd(-0.0)));
-}
-
-// |magnitude| with the sign of dy / dx.
-inline Lanes withSignOfQuotient(Lanes magnitude, Lanes dy, Lanes dx)
-{
-    return _mm_or_pd(magnitude, _mm_and_pd(_mm_xor_pd(dx, dy), _mm_set1_pd(-0.0)));
-}
-
-inline Mask both(Mask a, Mask b)
-{
-    return _mm_and_pd(a, b);
-}
-
-// a and not b
-inline Mask butNot(Mask a, Mask b)
-{
-    return _mm_andnot_pd(b, a);
-}
-
-inline Mask equal(Lanes a, Lanes b)
-{
-    return _mm_cmpeq_pd(a, b);
-}
-
-inline Mask notEqual(Lanes a, Lanes b)
-{
-    return _mm_cmpneq_pd(a, b);
-}
-
-inline Mask less(Lanes a, Lanes b)
-{
-    return _mm_cmplt_pd(a, b);
-}
-
-inline Mask lessEqual(Lanes a, Lanes b)
-{
-    return _mm_cmple_pd(a, b);
-}
-
-inline Mask greater(Lanes a, Lanes b)
-{
-    return _mm_cmpgt_pd(a, b);
-}
-
-inline Lanes toFloat(Lanes v)
-{
-    return _mm_cvtps_pd(_mm_cvtpd_ps(v));
-}
-
-inline Lanes squareRoot(Lanes v)
-{
-    return _mm_sqrt_pd(v);
-}
 
 // Not fused: SSE2 has no fused multiply-add.
 inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 {
     return a * b + c;
-}
-
-// The quiet steps of one walk of two charges a vector.
-constexpr int lanesPerVector = 2;
-
-template <int K, int Charges>
-inline Lanes chargeOfWalk(Lanes v)
-{
-    static_assert(Charges == 2);
-    return K == 0 ? _mm_unpacklo_pd(v, v) : _mm_unpackhi_pd(v, v);
-}
-
-inline Mask either(Mask a, Mask b)
-{
-    return _mm_or_pd(a, b);
-}
-
-inline Lanes negated(Lanes v)
-{
-    return _mm_xor_pd(v, _mm_set1_pd(-0.0));
-}
-
-inline bool allLanes(Mask mask)
-{
-    return _mm_movemask_pd(mask) == 3;
-}
-
-template <int Charges>
-inline Lanes spread(const float perWalk[])
-{
-    return _mm_set1_pd(perWalk[0]);
-}
-
-template <int Charges>
-inline void firstLanes(Lanes v, float perWalk[])
-{
-    perWalk[0] = float(_mm_cvtsd_f64(v));
 }
 
 } // namespace

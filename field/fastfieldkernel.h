@@ -1,10 +1,12 @@
 #pragma once
 
 // The fast evaluation of one charge per lane, shared by every build of it:
-// SSE2, AVX and AVX-512 on x86-64, plain C++ on double on every processor.
+// SSE2, AVX (each also with FMA) and AVX-512 on x86-64, plain C++ on double
+// on every processor.
 // The including source includes field/fastfield.h and field/numbers.h, then
-// defines `Lanes` (the values), `Mask` (a yes or no per lane) and the
-// operations below for them; each source gets its own copy (internal
+// defines `Lanes` (the values), `Mask` (a yes or no per lane), the
+// operations below for them and divisionsToSpare (whether a division more
+// costs less than a wait for one); each source gets its own copy (internal
 // linkage), compiled for its own instruction set. This header includes
 // nothing itself: a shared header included here could be compiled for the
 // wide instruction set, and the linker might then keep that copy of one of
@@ -51,24 +53,10 @@ inline Lanes coefficient()
     return constant(arctanCoefficients[I]);
 }
 
-// The lanes where every value between lo and hi rounds to the same float.
-inline Mask sameFloat(Lanes lo, Lanes hi)
+// base + atan(u), with the sign of dy / dx; u is negative in the steep
+// octants, where the base is π/2.
+inline Lanes arctanOfQuotient(Lanes u, Lanes base, Lanes dy, Lanes dx)
 {
-    return equal(toFloat(lo), toFloat(hi));
-}
-
-inline Lanes arctan(Lanes dy, Lanes dx)
-{
-    // Octants: |dy/dx| up to tan(π/8) directly, beyond tan(3π/8) as π/2
-    // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
-    const Lanes ax = absolute(dx);
-    const Lanes ay = absolute(dy);
-    const Mask flat = lessEqual(ay, constant(tanEighthPi) * ax);
-    const Mask steep = butNot(lessEqual(ax, constant(tanEighthPi) * ay), flat);
-    const Lanes numerator = select(flat, ay, select(steep, ax, ay - ax));
-    const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
-    const Lanes base = select(flat, constant(0.0), select(steep, constant(halfPi), constant(quarterPi)));
-    const Lanes u = numerator / denominator;
     const Lanes z = u * u;
     // Estrin's scheme: the steps depend on each other, so depth counts more than operations.
     const Lanes z2 = z * z;
@@ -80,9 +68,32 @@ inline Lanes arctan(Lanes dy, Lanes dx)
     const Lanes p32 = multiplyAdd(coefficient<6>(), z, coefficient<7>());
     const Lanes p10 = multiplyAdd(coefficient<8>(), z, coefficient<9>());
     const Lanes p = multiplyAdd(p98, z8, multiplyAdd(multiplyAdd(p76, z2, p54), z4, multiplyAdd(p32, z2, p10)));
-    const Lanes atanU = multiplyAdd(u * z, p, u);
+    // base + u first, off the chain of the polynomial: one addition less
+    // after it.
+    const Lanes theta = multiplyAdd(u * z, p, base + u);
     // theta >= 0 here; it gets the sign of dy / dx, zeros included.
-    return withSignOfQuotient(base + negatedWhere(steep, atanU), dy, dx);
+    return withSignOfQuotient(theta, dy, dx);
+}
+
+inline Lanes arctan(Lanes dy, Lanes dx)
+{
+    // Octants: |dy/dx| up to tan(π/8) directly, beyond tan(3π/8) as π/2
+    // minus the inverse, between as π/4 plus atan((|dy|-|dx|)/(|dy|+|dx|)).
+    const Lanes ax = absolute(dx);
+    const Lanes ay = absolute(dy);
+    const Mask flat = lessEqual(ay, constant(tanEighthPi) * ax);
+    const Mask steep = butNot(lessEqual(ax, constant(tanEighthPi) * ay), flat);
+    const Lanes base = select(flat, constant(0.0), select(steep, constant(halfPi), constant(quarterPi)));
+    // Where the divider has time to spare (few lanes, a chain of steps that
+    // waits), all three quotients, so that the division need not wait for
+    // the comparisons; else the one chosen.
+    if constexpr (divisionsToSpare) {
+        const Lanes u = select(flat, ay / ax, select(steep, negated(ax) / ay, (ay - ax) / (ay + ax)));
+        return arctanOfQuotient(u, base, dy, dx);
+    }
+    const Lanes numerator = select(flat, ay, select(steep, negated(ax), ay - ax));
+    const Lanes denominator = select(flat, ax, select(steep, ay, ay + ax));
+    return arctanOfQuotient(numerator / denominator, base, dy, dx);
 }
 
 // The charges of each lane, in the layout of ChargePairLanes.
@@ -123,16 +134,26 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     proven = both(proven, sameFloat(theta - thetaError, theta + thetaError));
     const Lanes angle = toFloat(theta);
 
-    // Above the charge a full turn is subtracted from the stored angle.
-    // angle - fullTurnHigh is exact (Sterbenz: both lie within a factor of
-    // two, |angle| <= π/2 + u against 2π); subtracting the low part rounds
-    // once, by at most u |turned| <= 2^-50, and the extended subtraction by
-    // at most 2^-61: 2^-48 covers both four times over.
+    // Above the charge a full turn is subtracted from the stored angle:
+    // float(angle - fullTurn). angle - fullTurnHigh rounds by at most 2^-51
+    // (half the spacing of doubles in [4, 8)), subtracting the low part as
+    // much again, the extended subtraction by 2^-61: 2^-48 covers all three
+    // four times over.
     const Mask above = less(dy, zero);
-    const Lanes turned = (angle - constant(fullTurnHigh)) - constant(fullTurnLow);
+    const Lanes shifted = angle - constant(fullTurnHigh);
+    const Lanes turned = shifted - constant(fullTurnLow);
     const Lanes turnError = constant(0x1p-48);
     proven = butNot(proven, butNot(above, sameFloat(turned - turnError, turned + turnError)));
-    const Lanes storedAngle = select(above, toFloat(turned), angle);
+    // That float without a conversion, as it lies in a known range: shifted
+    // is in (-8, -4) (|angle| <= π/2 + 2^-24), where floats are the
+    // multiples of 2^-21. Adding 3·2^30 rounds it to one of those, as the
+    // sum lies in [2^31, 2^32) where doubles are 2^-21 apart, and ties go
+    // to an even multiple, as a float's would; taking it away is exact.
+    // Where the check above holds, every value within 2^-48 of turned
+    // rounds to this float, shifted among them (within 2^-50 of turned).
+    const Lanes turnGrid = constant(0x1.8p31);
+    const Lanes storedTurned = (shifted + turnGrid) - turnGrid;
+    const Lanes storedAngle = select(above, storedTurned, angle);
 
     // dx² + dy²: three roundings of at most u each (two when fused) give a
     // relative error below 3.1u < 2^-51; the extended sum adds under 2^-62.
@@ -145,42 +166,64 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     // The stored angle is θ + δ with δ below a float's rounding (plus the
     // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
     // point, so s (cos, sin) of the stored angle is that vector turned by δ.
-    // This needs no sine or cosine of a large argument. δ itself is a
-    // difference of nearby values, exact but for θ's own error (thetaError)
-    // and one rounding of at most 2^-51 |δ| when the full turn comes in.
-    const Lanes delta = select(above, ((storedAngle + constant(twoPiHigh)) - theta) + constant(twoPiLow),
-                               angle - theta);
-    const Lanes deltaError = thetaError + absolute(delta) * constant(0x1p-51);
-    // ux and uy: the square root, the division and the product round three
-    // times, under 4u < 2^-50 relative; 2^-49 is taken. cos δ and sin δ by
-    // their first two terms: |δ| < 2^-22, so the terms left out are below
-    // δ⁴/24 < 2^-92, and their roundings are below u. The rotation adds two
-    // products and a sum (2^-52 of the result; one product and the sum
-    // fused round less). The extended evaluation's sine and cosine of the
-    // stored angle err by under 2^-62.
-    const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
-    const Lanes ux = dx * inverseDistance;
-    const Lanes uy = dy * inverseDistance;
-    const Lanes deltaSquared = delta * delta;
-    // Ordered so that the products that wait for δ are the fewest.
-    const Lanes cosDelta = multiplyAdd(constant(-0.5), deltaSquared, constant(1.0));
-    const Lanes sinDelta = multiplyAdd(delta * constant(-1.0 / 6), deltaSquared, delta);
-    const Lanes cosTurned = multiplyAdd(negated(uy), sinDelta, ux * cosDelta);
-    const Lanes sinTurned = multiplyAdd(ux, sinDelta, uy * cosDelta);
-    const Lanes cosError = constant(0x1p-49) * (absolute(ux) + absolute(uy) * absolute(delta))
-        + absolute(uy) * deltaError + constant(0x1p-52) * absolute(cosTurned);
-    const Lanes sinError = constant(0x1p-49) * (absolute(uy) + absolute(ux) * absolute(delta))
-        + absolute(ux) * deltaError + constant(0x1p-52) * absolute(sinTurned);
-
-    // The field: the quotient and two products round three times (under
-    // 2^-51 of the result, 2^-50 taken), on top of the direction's error
-    // scaled by the strength.
+    // This needs no sine or cosine of a large argument. Below the charge
+    // δ = angle - θ, exact (Sterbenz: angle is θ rounded to a float), but
+    // for θ's own error, thetaError. Above it δ = stored + 2π - θ, which is
+    // (stored - shifted) + (angle - θ) + (twoPiLow - shiftError) since
+    // fullTurnHigh is twoPiHigh: shiftError = angle - fullTurnHigh - shifted
+    // is exact (Fast2Sum, as |fullTurnHigh| > |angle|), stored - shifted too
+    // (Sterbenz), so the sum is in a short chain that waits for the stored
+    // float only at its last addition. It rounds three times: by under
+    // 2^-53 of 2^-50 (twoPiLow and shiftError are below 2^-51), of
+    // 2^-24 + 2^-50 (|angle - θ| <= 2^-24) and of |δ|; twoPiLow is 2π's low
+    // part within 2^-106. Under 2^-76 + 2^-53 |δ| in all.
+    static_assert(fullTurnHigh == twoPiHigh);
+    const Lanes roundingDelta = angle - theta;
+    const Lanes shiftError = angle - (shifted + constant(fullTurnHigh));
+    const Lanes turnDelta = (storedTurned - shifted) + (roundingDelta + (constant(twoPiLow) - shiftError));
+    const Lanes delta = select(above, turnDelta, roundingDelta);
+    const Lanes deltaError =
+        thetaError + absolute(delta) * constant(0x1p-51) + select(above, constant(0x1p-76), zero);
+    // The field is (xs, ys) = s (cos θ, sin θ) times the charge's strength
+    // turned by δ, with cos δ and sin δ by their first two terms, and
+    // grouped so that after δ comes only a multiply-add and then another:
+    //   fieldX = (xs - ys δ) + δ² (ys δ / 6 - xs / 2),
+    //   fieldY = (ys + xs δ) + δ² (-xs δ / 6 - ys / 2).
+    // The scaled direction: the square root, the two divisions, the three
+    // products round six times, under 7u relative; (xs - ys δ) adds u of
+    // |xs| + |ys δ|, the δ² term (below 2^-42 of it) nothing that counts,
+    // and the terms left out, below δ⁴/24 < 2^-88 of it as |δ| < 2^-21
+    // (half a float unit in [4, 8) and in [1, 2) together), neither: 2^-49
+    // of |xs| + |ys δ| covers all twice over. δ's own error comes in times
+    // ys. The last multiply-add rounds by u of the field, two units of the
+    // last bit (2^-50) are taken; the extended evaluation's sine and cosine
+    // of the stored angle err by under 2^-62, far inside the first term.
     const Lanes gain = select(greater(dx, zero), charges.gainRight, charges.gainLeft);
     const Lanes scale = charges.numerator / distSquared * gain;
-    const Lanes fieldX = cosTurned * scale;
-    const Lanes fieldY = sinTurned * scale;
-    const Lanes fieldXError = absolute(scale) * cosError + constant(0x1p-50) * absolute(fieldX);
-    const Lanes fieldYError = absolute(scale) * sinError + constant(0x1p-50) * absolute(fieldY);
+    const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
+    const Lanes scaleByDistance = inverseDistance * scale;
+    const Lanes xs = dx * scaleByDistance;
+    const Lanes ys = dy * scaleByDistance;
+    const Lanes deltaSquared = delta * delta;
+    const Lanes fieldX = multiplyAdd(deltaSquared, multiplyAdd(ys * constant(1.0 / 6), delta, xs * constant(-0.5)),
+                                     multiplyAdd(negated(ys), delta, xs));
+    // Floats are compared bit for bit, so a zero field needs the extended
+    // evaluation's sign of zero, that of (ux δ + uy) scale with ux and uy
+    // the unit vector, or of (dx δ + dy) scaleByDistance (the same signs);
+    // the sums above, scaled first, may lose it. Proven zeros come only
+    // with δ = 0 (a bound is zero only then), where this is ys itself.
+    const Lanes straightFieldY = multiplyAdd(dx, delta, dy) * scaleByDistance;
+    const Lanes fieldY = select(equal(delta, zero), straightFieldY,
+                                multiplyAdd(deltaSquared, multiplyAdd(xs * constant(-1.0 / 6), delta, ys * constant(-0.5)),
+                                            multiplyAdd(xs, delta, ys)));
+    // The bounds, 2^-49 (|xs| + |ys δ|) + |ys| deltaError + 2^-50 |fieldX|
+    // and the same turned, grouped to share |ys| and |xs|; their own few
+    // roundings take a few u of them, inside the margins.
+    const Lanes acrossError = multiplyAdd(absolute(delta), constant(0x1p-49), deltaError);
+    const Lanes fieldXError = multiplyAdd(
+        absolute(ys), acrossError, multiplyAdd(absolute(xs), constant(0x1p-49), absolute(fieldX) * constant(0x1p-50)));
+    const Lanes fieldYError = multiplyAdd(
+        absolute(xs), acrossError, multiplyAdd(absolute(ys), constant(0x1p-49), absolute(fieldY) * constant(0x1p-50)));
     proven = both(proven, sameFloat(fieldX - fieldXError, fieldX + fieldXError));
     proven = both(proven, sameFloat(fieldY - fieldYError, fieldY + fieldYError));
     return {storedAngle, distSquared, fieldX, fieldY, proven};

@@ -255,7 +255,7 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         bool fused = false;
     };
     // No allocation: this runs at every step of millions.
-    std::array<Build, 5> builds;
+    std::array<Build, 7> builds;
     int count = 0;
     Build &portable = builds[std::size_t(count++)];
     portable.name = "portable";
@@ -272,6 +272,20 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
         unsigned proven[2];
         evaluateChargePairsWide(2, twice, xs, ys, values, proven);
         builds[std::size_t(count++)] = {"AVX", values[1], proven[1]};
+    }
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+        Build &fused = builds[std::size_t(count++)];
+        fused.name = "FMA";
+        fused.proven = evaluateChargePairFma(setup.pairs[pair], x, y, fused.values);
+        fused.fused = true;
+        // Beside another point, so that lanes mixed up between pairs show.
+        const ChargePairLanes *twice[] = {&setup.pairs[pair], &setup.pairs[pair]};
+        const float xs[] = {x + 1, x};
+        const float ys[] = {y - 1, y};
+        ChargeValues values[2];
+        unsigned proven[2];
+        evaluateChargePairsWideFma(2, twice, xs, ys, values, proven);
+        builds[std::size_t(count++)] = {"AVX with FMA", values[1], proven[1], true};
     }
     if (__builtin_cpu_supports("avx512f")) {
         // Between other points, so that lanes mixed up between pairs show.
@@ -313,6 +327,9 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
 // A build of the kernel's arctangent.
 using Arctan = double (*)(double dy, double dx);
 
+// A build of the kernel's quiet steps, as quietStepsInLanes.
+using QuietSteps = int (*)(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+
 } // namespace
 
 class TestFieldLines : public QObject
@@ -331,6 +348,8 @@ private slots:
     void threadCount();
     void pixelFloats_data();
     void pixelFloats();
+    void zeroFieldsKeepTheirSign_data();
+    void zeroFieldsKeepTheirSign();
     void fastArctanWithinBound_data();
     void fastArctanWithinBound();
     void straightRayEnds_data();
@@ -432,13 +451,50 @@ void TestFieldLines::fastStepsEqualExtended()
 
 void TestFieldLines::stepsInLanesEqualSingleSteps_data()
 {
+    QTest::addColumn<QuietSteps>("build");
     QTest::addColumn<int>("configuration");
     QTest::addColumn<int>("walks");
+    const QuietSteps chosen = quietStepsInLanes;
     for (const auto &[name, configuration] : {std::pair{"dipole", Dipole}, std::pair{"two positive", TwoPositive}})
         for (int walks = 1; walks <= 4; ++walks)
-            QTest::addRow("%s, %d walks", name, walks) << int(configuration) << walks;
+            QTest::addRow("chosen build, %s, %d walks", name, walks) << chosen << int(configuration) << walks;
     for (int walks = 1; walks <= 2; ++walks)
-        QTest::addRow("quadrupole, %d walks", walks) << int(Quadrupole) << walks;
+        QTest::addRow("chosen build, quadrupole, %d walks", walks) << chosen << int(Quadrupole) << walks;
+#if VOLTARIA_X86_KERNELS
+    // Each build by itself, also those that this processor's choice passes over.
+    struct Build {
+        const char *name;
+        bool present;
+        QuietSteps steps;
+        int walksOfTwo;
+        int walksOfFour;
+    };
+    const bool fused = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    const Build builds[] = {
+        {"SSE2", true, [](int, int, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsBaseline(pairs[0], walks, most);
+         }, 1, 0},
+        {"FMA", fused, [](int, int, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsFma(pairs[0], walks, most);
+         }, 1, 0},
+        {"AVX", bool(__builtin_cpu_supports("avx")),
+         [](int, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsWide(charges, pairs, walks, most);
+         }, 2, 1},
+        {"AVX with FMA", fused, [](int, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
+             return quietStepsWideFma(charges, pairs, walks, most);
+         }, 2, 1},
+        {"AVX-512", bool(__builtin_cpu_supports("avx512f")), quietStepsWidest, 4, 2},
+    };
+    for (const Build &build : builds) {
+        if (!build.present)
+            continue;
+        QTest::addRow("%s, dipole", build.name) << build.steps << int(Dipole) << build.walksOfTwo;
+        QTest::addRow("%s, two positive", build.name) << build.steps << int(TwoPositive) << build.walksOfTwo;
+        if (build.walksOfFour > 0)
+            QTest::addRow("%s, quadrupole", build.name) << build.steps << int(Quadrupole) << build.walksOfFour;
+    }
+#endif
 }
 
 // Steps in vector registers, several walks side by side, against the same
@@ -447,6 +503,7 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
 // region or falls back ends them.
 void TestFieldLines::stepsInLanesEqualSingleSteps()
 {
+    QFETCH(QuietSteps, build);
     QFETCH(int, configuration);
     QFETCH(int, walks);
     const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
@@ -463,7 +520,7 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
                     {float(setup.xLimit), float(setup.yLimit), INFINITY, INFINITY},
                     {NAN, NAN, NAN, NAN}};
     }
-    const int taken = quietStepsInLanes(walks, setup.chargeCount, setup.pairs.data(), lanes, most);
+    const int taken = build(walks, setup.chargeCount, setup.pairs.data(), lanes, most);
     if (taken < 0)
         QSKIP("no build of the kernel here takes this many walks");
     QCOMPARE(taken, most);
@@ -630,11 +687,57 @@ void TestFieldLines::pixelFloats()
     QCOMPARE(roundToPixel(std::nextafter(floats.highest, INFINITY)), pixel + 1);
 }
 
+void TestFieldLines::zeroFieldsKeepTheirSign_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<int>("charge");
+    QTest::newRow("dipole, left charge") << int(Dipole) << 0;
+    QTest::newRow("dipole, right charge") << int(Dipole) << 1;
+    QTest::newRow("two positive, right charge") << int(TwoPositive) << 1;
+    QTest::newRow("quadrupole, lower charge") << int(Quadrupole) << 1;
+    QTest::newRow("quadrupole, right charge") << int(Quadrupole) << 2;
+}
+
+// On a charge's row its field across is zero, and floats are compared bit
+// for bit: each build must give it the extended evaluation's sign of zero,
+// on either side of the charge (the sign of dx) and for either sign of
+// charge, and must prove it there, as the walks along the axis need.
+void TestFieldLines::zeroFieldsKeepTheirSign()
+{
+    QFETCH(int, configuration);
+    QFETCH(int, charge);
+    const Geometry g(configuration, 1024, 768);
+    const TraceSetup setup = setupFor(g);
+    // In the order of plainStep.
+    const int off = g.chargeOffset;
+    const QPoint charges[] = {{g.centreX - off, g.centreY}, {g.centreX, g.centreY + off},
+                             {g.centreX + off, g.centreY}, {g.centreX, g.centreY - off}};
+    const QPoint at = g.quadrupole() ? charges[charge] : charges[2 * charge];
+    const int pair = charge / 2;
+    const int lane = charge % 2;
+    for (const float across : {-300.0f, -7.5f, -1.0f, 1.0f, 7.5f, 300.0f}) {
+        const float x = float(at.x()) + across;
+        const float y = float(at.y());
+        Point p{x, y};
+        Slots plain;
+        QVERIFY(plainStep(g, p, plain));
+        QCOMPARE(plain.fieldY[charge], 0.0f);
+        ChargeValues values;
+        const unsigned proven = evaluateChargePair(setup.pairs[std::size_t(pair)], x, y, values);
+        QVERIFY((proven >> lane) & 1u);
+        QVERIFY(sameBits(values.fieldY[lane], plain.fieldY[charge]));
+        const QString fault = kernelFault(setup, pair, x, y, plain);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+}
+
 void TestFieldLines::fastArctanWithinBound_data()
 {
     QTest::addColumn<Arctan>("arctan");
     QTest::newRow("portable, one rounding an operation") << Arctan(fastArctan);
 #if VOLTARIA_X86_KERNELS
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        QTest::newRow("FMA, multiply-adds fused") << Arctan(fastArctanFma);
     if (__builtin_cpu_supports("avx512f"))
         QTest::newRow("AVX-512, multiply-adds fused") << Arctan(fastArctanWidest);
 #endif
