@@ -4,7 +4,8 @@
 // pairs the AVX one (two pairs a vector) or the AVX-512 one (four) where the
 // processor has it; elsewhere the portable one. Where the processor has
 // AVX2 and FMA, the fused 128- and 256-bit builds take the place of the
-// SSE2 and AVX ones: their chains of steps are shorter.
+// SSE2 and AVX ones: their chains of steps are shorter. A walk stepped
+// alone takes the widest vector too, filled with its own guessed points.
 
 #if VOLTARIA_X86_KERNELS
 
@@ -43,21 +44,25 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
 
 int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
+    // A walk alone goes into the widest vector there is: its lanes to spare
+    // step it ahead.
+    if (count == 1 && widestVectors)
+        return quietStepsWidest(count, charges, pairs, walks, most);
     if (charges == 4) {
         if (count == 1 && fusedVectors)
-            return quietStepsWideFma(charges, pairs, walks, most);
+            return quietStepsWideFma(count, charges, pairs, walks, most);
         if (count == 1 && wideVectors)
-            return quietStepsWide(charges, pairs, walks, most);
+            return quietStepsWide(count, charges, pairs, walks, most);
         if (count == 2 && widestVectors)
             return quietStepsWidest(count, charges, pairs, walks, most);
         return -1;
     }
+    if (count <= 2 && fusedVectors)
+        return quietStepsWideFma(count, charges, pairs, walks, most);
+    if (count <= 2 && wideVectors)
+        return quietStepsWide(count, charges, pairs, walks, most);
     if (count == 1)
-        return fusedVectors ? quietStepsFma(pairs[0], walks, most) : quietStepsBaseline(pairs[0], walks, most);
-    if (count == 2 && fusedVectors)
-        return quietStepsWideFma(charges, pairs, walks, most);
-    if (count == 2 && wideVectors)
-        return quietStepsWide(charges, pairs, walks, most);
+        return quietStepsBaseline(pairs[0], walks, most);
     if (count > 2 && widestVectors)
         return quietStepsWidest(count, charges, pairs, walks, most);
     return -1;

@@ -76,6 +76,8 @@ struct QuietLanesWalk {
 // build takes that many walks (the caller then steps them itself). Where a
 // step ends the run, each walk whose own step there was quiet takes it too
 // (tookOneMore), and every walk gets its charges' values at that step.
+// A walk alone takes its steps at guessed points in the lanes left over
+// (field/fastquietkernel.h), where a build has lanes to spare.
 int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
 // The portable build, as evaluateChargePair.
@@ -88,12 +90,13 @@ void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges
                                  const float y[], ChargeValues out[], unsigned proven[]);
 int quietStepsBaseline(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
 // The AVX build; only where the processor has AVX, and for count >= 2;
-// its quiet steps take two walks of two charges or one of four.
+// its quiet steps take one or two walks of two charges or one of four.
 void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                              ChargeValues out[], unsigned proven[]);
-int quietStepsWide(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+int quietStepsWide(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 // The AVX-512 build; only where the processor has AVX-512F; its quiet
-// steps take three or four walks of two charges or two of four.
+// steps take one, three or four walks of two charges, or one or two of
+// four.
 void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[], const float x[],
                                const float y[], ChargeValues out[], unsigned proven[]);
 int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
@@ -107,9 +110,8 @@ double fastArctanWidest(double dy, double dx);
 // for lone walks; only where the processor has AVX2 and FMA. Their lanes
 // store the same floats, but they prove other lanes than the unfused builds.
 unsigned evaluateChargePairFma(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
-int quietStepsFma(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
 double fastArctanFma(double dy, double dx);
 void evaluateChargePairsWideFma(int count, const ChargePairLanes *const charges[], const float x[],
                                 const float y[], ChargeValues out[], unsigned proven[]);
-int quietStepsWideFma(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+int quietStepsWideFma(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 #endif

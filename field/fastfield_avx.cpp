@@ -59,9 +59,9 @@ void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], 
     evaluatePairsTwoByTwo(count, charges, x, y, out, proven);
 }
 
-int quietStepsWide(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+int quietStepsWide(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    return quietStepsTwoByTwo(charges, pairs, walks, most);
+    return quietStepsTwoByTwo(count, charges, pairs, walks, most);
 }
 
 #if defined(__clang__)

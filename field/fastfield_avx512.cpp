@@ -234,6 +234,15 @@ double fastArctanWidest(double dy, double dx)
 
 int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
+    if (count == 1) {
+        const ChargePairLanes &a = pairs[0];
+        const ChargePairLanes &b = pairs[charges == 4 ? 1 : 0];
+        const ChargeLanes lanes{loadFour(a.x, b.x, a.x, b.x), loadFour(a.y, b.y, a.y, b.y),
+                                loadFour(a.numerator, b.numerator, a.numerator, b.numerator),
+                                loadFour(a.gainRight, b.gainRight, a.gainRight, b.gainRight),
+                                loadFour(a.gainLeft, b.gainLeft, a.gainLeft, b.gainLeft)};
+        return charges == 4 ? quietStepsAhead<4>(lanes, walks[0], most) : quietStepsAhead<2>(lanes, walks[0], most);
+    }
     // Walks of two charges: three go along with a copy of the last.
     const int lanesOfWalks = charges == 4 ? 2 : 4;
     QuietLanesWalk all[4];

@@ -26,7 +26,6 @@ inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 } // namespace
 
 #include "field/fastfieldkernel.h"
-#include "field/fastquietkernel.h"
 
 namespace {
 
@@ -51,11 +50,6 @@ unsigned evaluateChargePairFma(const ChargePairLanes &charges, float x, float y,
     store(out.fieldX, values.fieldX);
     store(out.fieldY, values.fieldY);
     return unsigned(_mm_movemask_pd(values.proven));
-}
-
-int quietStepsFma(const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
-{
-    return quietStepsOf<2>(loadPair(charges), walks, most);
 }
 
 double fastArctanFma(double dy, double dx)

@@ -55,9 +55,9 @@ void evaluateChargePairsWideFma(int count, const ChargePairLanes *const charges[
     evaluatePairsTwoByTwo(count, charges, x, y, out, proven);
 }
 
-int quietStepsWideFma(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+int quietStepsWideFma(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    return quietStepsTwoByTwo(charges, pairs, walks, most);
+    return quietStepsTwoByTwo(count, charges, pairs, walks, most);
 }
 
 #if defined(__clang__)

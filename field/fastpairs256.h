@@ -54,11 +54,15 @@ inline void evaluatePairsTwoByTwo(int count, const ChargePairLanes *const charge
     }
 }
 
-// Two walks of one pair, or one walk of two.
-inline int quietStepsTwoByTwo(int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+// Two walks of one pair, or one walk of two; one walk of one pair at two
+// guessed points.
+inline int quietStepsTwoByTwo(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[],
+                              int most)
 {
     const ChargeLanes lanes = loadPairs(pairs[0], pairs[charges == 4 ? 1 : 0]);
-    return charges == 4 ? quietStepsOf<4>(lanes, walks, most) : quietStepsOf<2>(lanes, walks, most);
+    if (charges == 4)
+        return quietStepsOf<4>(lanes, walks, most);
+    return count == 1 ? quietStepsAhead<2>(lanes, walks[0], most) : quietStepsOf<2>(lanes, walks, most);
 }
 
 } // namespace

@@ -172,3 +172,121 @@ inline int quietStepsOf(const ChargeLanes &charges, QuietLanesWalk walks[], int 
 }
 
 } // namespace
+
+namespace {
+
+// One walk's quiet steps, several a vector: the walk's next points are
+// guessed from its last two moves, each slot of lanes evaluates one of
+// them, and the steps are taken for as long as each guess turns out to be
+// the point the step before reaches. A step is a function of its point
+// alone, so the values at a point guessed right are those the step there
+// computes; a wrong guess costs the slots after it, never a float.
+template <int Charges>
+inline int quietStepsAhead(const ChargeLanes &charges, QuietLanesWalk &walk, int most)
+{
+    constexpr int slots = lanesPerVector / Charges;
+    constexpr int coordinates = Charges == 4 ? 4 : 3;
+    Lanes lowest[4];
+    Lanes highest[4];
+    Lanes saved[4];
+    for (int i = 0; i < coordinates; ++i) {
+        lowest[i] = constant(walk.lowest[i]);
+        highest[i] = constant(walk.highest[i]);
+        saved[i] = constant(walk.saved[i]);
+    }
+    float point[4];
+    for (int i = 0; i < 4; ++i)
+        point[i] = walk.point[i];
+    // The sums of the fields of the last two steps, x and y; the mirror
+    // images move by their negatives.
+    double move[2] = {0, 0};
+    double moveBefore[2] = {0, 0};
+    walk.tookOneMore = false;
+    int taken = 0;
+    bool ended = false;
+    while (!ended && taken < most) {
+        enum { X, Y, Xm, Ym };
+        float guess[4][slots];
+        for (int i = 0; i < coordinates; ++i) {
+            const int axis = i % 2;
+            const double sign = i < Xm ? 1 : -1;
+            guess[i][0] = point[i];
+            for (int j = 1; j < slots; ++j)
+                guess[i][j] = float(guess[i][j - 1] + sign * (move[axis] + j * (move[axis] - moveBefore[axis])));
+        }
+        Lanes at[4];
+        for (int i = 0; i < coordinates; ++i)
+            at[i] = spread<Charges>(guess[i]);
+        const LaneValues values = evaluateLanes(charges, at[X], at[Y]);
+        const Lanes fieldX = toFloat(values.fieldX);
+        const Lanes fieldY = toFloat(values.fieldY);
+        const Lanes fields[4] = {fieldX, fieldY, negated(fieldX), negated(fieldY)};
+        MovedLanes next[4];
+        for (int i = 0; i < coordinates; ++i)
+            next[i] = moveCoordinate<Charges>(at[i], fields[i]);
+        Mask quiet = values.proven;
+        Mask atSaved = equal(next[X].value, saved[X]);
+        for (int i = 0; i < coordinates; ++i) {
+            quiet = both(quiet, both(next[i].proven, within(next[i].value, lowest[i], highest[i])));
+            if (i > X)
+                atSaved = both(atSaved, equal(next[i].value, saved[i]));
+        }
+        const Lanes notQuiet = select(butNot(quiet, atSaved), constant(0.0), constant(1.0));
+        Lanes notQuietInSlot = chargeOfWalk<0, Charges>(notQuiet) + chargeOfWalk<1, Charges>(notQuiet);
+        Lanes moveX = chargeOfWalk<0, Charges>(fieldX) + chargeOfWalk<1, Charges>(fieldX);
+        Lanes moveY = chargeOfWalk<0, Charges>(fieldY) + chargeOfWalk<1, Charges>(fieldY);
+        if constexpr (Charges == 4) {
+            notQuietInSlot =
+                notQuietInSlot + chargeOfWalk<2, Charges>(notQuiet) + chargeOfWalk<3, Charges>(notQuiet);
+            moveX = moveX + chargeOfWalk<2, Charges>(fieldX) + chargeOfWalk<3, Charges>(fieldX);
+            moveY = moveY + chargeOfWalk<2, Charges>(fieldY) + chargeOfWalk<3, Charges>(fieldY);
+        }
+        float reached[4][slots];
+        for (int i = 0; i < coordinates; ++i)
+            firstLanes<Charges>(next[i].value, reached[i]);
+        float notQuietOf[slots];
+        float movesX[slots];
+        float movesY[slots];
+        firstLanes<Charges>(notQuietInSlot, notQuietOf);
+        firstLanes<Charges>(moveX, movesX);
+        firstLanes<Charges>(moveY, movesY);
+        for (int j = 0; j < slots && taken < most; ++j) {
+            if (notQuietOf[j] != 0) {
+                QuietLanesWalk bySlot[slots];
+                handBackCharge<0, Charges>(values, bySlot);
+                handBackCharge<1, Charges>(values, bySlot);
+                if constexpr (Charges == 4) {
+                    handBackCharge<2, Charges>(values, bySlot);
+                    handBackCharge<3, Charges>(values, bySlot);
+                }
+                for (int pair = 0; pair < 2; ++pair) {
+                    walk.values[pair] = bySlot[j].values[pair];
+                    walk.proven[pair] = bySlot[j].proven[pair];
+                }
+                ended = true;
+                break;
+            }
+            ++taken;
+            for (int i = 0; i < coordinates; ++i)
+                point[i] = reached[i][j];
+            moveBefore[0] = move[0];
+            moveBefore[1] = move[1];
+            move[0] = movesX[j];
+            move[1] = movesY[j];
+            if (j + 1 == slots)
+                break;
+            // The points reached are proven, never zero: equal floats are
+            // the same bits.
+            bool guessedRight = true;
+            for (int i = 0; i < coordinates; ++i)
+                guessedRight = guessedRight && point[i] == guess[i][j + 1];
+            if (!guessedRight)
+                break;
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        walk.point[i] = point[i];
+    return taken;
+}
+
+} // namespace

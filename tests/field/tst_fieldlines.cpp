@@ -466,33 +466,30 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
         const char *name;
         bool present;
         QuietSteps steps;
-        int walksOfTwo;
-        int walksOfFour;
+        QList<int> walksOfTwo;
+        QList<int> walksOfFour;
     };
     const bool fused = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     const Build builds[] = {
         {"SSE2", true, [](int, int, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
              return quietStepsBaseline(pairs[0], walks, most);
-         }, 1, 0},
-        {"FMA", fused, [](int, int, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
-             return quietStepsFma(pairs[0], walks, most);
-         }, 1, 0},
-        {"AVX", bool(__builtin_cpu_supports("avx")),
-         [](int, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
-             return quietStepsWide(charges, pairs, walks, most);
-         }, 2, 1},
-        {"AVX with FMA", fused, [](int, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
-             return quietStepsWideFma(charges, pairs, walks, most);
-         }, 2, 1},
-        {"AVX-512", bool(__builtin_cpu_supports("avx512f")), quietStepsWidest, 4, 2},
+         }, {1}, {}},
+        {"AVX", bool(__builtin_cpu_supports("avx")), quietStepsWide, {1, 2}, {1}},
+        {"AVX with FMA", fused, quietStepsWideFma, {1, 2}, {1}},
+        {"AVX-512", bool(__builtin_cpu_supports("avx512f")), quietStepsWidest, {1, 4}, {1, 2}},
     };
+    // One walk of two charges in a build that takes more goes ahead of
+    // itself at guessed points.
     for (const Build &build : builds) {
         if (!build.present)
             continue;
-        QTest::addRow("%s, dipole", build.name) << build.steps << int(Dipole) << build.walksOfTwo;
-        QTest::addRow("%s, two positive", build.name) << build.steps << int(TwoPositive) << build.walksOfTwo;
-        if (build.walksOfFour > 0)
-            QTest::addRow("%s, quadrupole", build.name) << build.steps << int(Quadrupole) << build.walksOfFour;
+        for (const int walks : build.walksOfTwo) {
+            QTest::addRow("%s, dipole, %d walks", build.name, walks) << build.steps << int(Dipole) << walks;
+            QTest::addRow("%s, two positive, %d walks", build.name, walks)
+                << build.steps << int(TwoPositive) << walks;
+        }
+        for (const int walks : build.walksOfFour)
+            QTest::addRow("%s, quadrupole, %d walks", build.name, walks) << build.steps << int(Quadrupole) << walks;
     }
 #endif
 }
