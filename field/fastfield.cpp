@@ -4,8 +4,9 @@
 // pairs the AVX one (two pairs a vector) or the AVX-512 one (four) where the
 // processor has it; elsewhere the portable one. Where the processor has
 // AVX2 and FMA, the fused 128- and 256-bit builds take the place of the
-// SSE2 and AVX ones: their chains of steps are shorter. A walk stepped
-// alone takes the widest vector too, filled with its own guessed points.
+// SSE2 and AVX ones: their chains of steps are shorter. Quiet steps take
+// the widest vectors there are: the lanes that no walk needs step a walk
+// ahead of itself.
 
 #if VOLTARIA_X86_KERNELS
 
@@ -42,37 +43,23 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
         evaluateChargePairsBaseline(count, charges, x, y, out, proven);
 }
 
-int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+void quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    // A walk alone goes into the widest vector there is: its lanes to spare
-    // step it ahead.
-    if (count == 1 && widestVectors)
-        return quietStepsWidest(count, charges, pairs, walks, most);
-    if (charges == 4) {
-        if (count == 1 && fusedVectors)
-            return quietStepsWideFma(count, charges, pairs, walks, most);
-        if (count == 1 && wideVectors)
-            return quietStepsWide(count, charges, pairs, walks, most);
-        if (count == 2 && widestVectors)
-            return quietStepsWidest(count, charges, pairs, walks, most);
-        return -1;
-    }
-    if (count <= 2 && fusedVectors)
-        return quietStepsWideFma(count, charges, pairs, walks, most);
-    if (count <= 2 && wideVectors)
-        return quietStepsWide(count, charges, pairs, walks, most);
-    if (count == 1)
-        return quietStepsBaseline(pairs[0], walks, most);
-    if (count > 2 && widestVectors)
-        return quietStepsWidest(count, charges, pairs, walks, most);
-    return -1;
+    if (widestVectors)
+        quietStepsWidest(count, charges, pairs, walks, most);
+    else if (fusedVectors)
+        quietStepsWideFma(count, charges, pairs, walks, most);
+    else if (wideVectors)
+        quietStepsWide(count, charges, pairs, walks, most);
+    else
+        quietStepsBaseline(count, charges, pairs, walks, most);
 }
 
 #else
 
-int quietStepsInLanes(int, int, const ChargePairLanes[], QuietLanesWalk[], int)
+void quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    return -1;
+    quietStepsPortable(count, charges, pairs, walks, most);
 }
 
 unsigned evaluateChargePair(const ChargePairLanes &charges, float x, float y, ChargeValues &out)

@@ -49,57 +49,47 @@ constexpr int maxChargePairs = 4;
 void evaluateChargePairs(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                          ChargeValues out[], unsigned proven[]);
 
-// A walk as its quiet steps in vector registers need it, by coordinate x,
-// y, xm, ym: its point, the box of floats its quiet steps keep to, and the
-// point saved for the cycle search. With two charges ym never moves and is
-// left out.
+// A walk as its quiet steps need it, by coordinate x, y, xm, ym: its
+// point, the box of floats its quiet steps keep to, and the point saved
+// for the cycle search. With two charges ym never moves and is left out.
 struct QuietLanesWalk {
     float point[4] = {};
     float lowest[4] = {};
     float highest[4] = {};
     float saved[4] = {};
-    // Set by the quiet steps: the walk's step after the run's last was
-    // quiet too, and taken; the walk went one step further than the others.
-    bool tookOneMore = false;
-    // Set where a step ended the run: the walk's charges' values at that
-    // step and which of them are proven, pair by pair, as
-    // evaluateChargePairs gives them; a walk that did not take the step
-    // needs them for its full step.
-    ChargeValues values[2] = {};
-    unsigned proven[2] = {};
+    // Set by the quiet steps: how many the walk took, and whether it
+    // stopped at a step that is not quiet, which is left to a full step.
+    int taken = 0;
+    bool stopped = false;
 };
 
-// Up to `most` steps of `count` walks of `charges` (2 or 4: one or two
-// pairs), side by side, for as long as every step of every walk has its
-// charges and its move proven, stays in its walk's box and does not meet
-// its saved point; the points are moved. Returns how many, or -1 where no
-// build takes that many walks (the caller then steps them itself). Where a
-// step ends the run, each walk whose own step there was quiet takes it too
-// (tookOneMore), and every walk gets its charges' values at that step.
-// A walk alone takes its steps at guessed points in the lanes left over
-// (field/fastquietkernel.h), where a build has lanes to spare.
-int quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+// Quiet steps of `count` (1 to maxChargePairs) walks of `charges`
+// (2 or 4: one or two pairs), side by side: each walk takes steps, up to
+// `most`, for as long as their moves are proven, they stay in the walk's
+// box and do not meet its saved point; the points are moved. It ends once
+// a walk has taken `most` or stopped at a step that is not quiet. Lanes
+// that no walk needs step a walk ahead of itself, at guessed points
+// (field/fastquietkernel.h).
+void quietStepsInLanes(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
-// The portable build, as evaluateChargePair.
+// The portable build, as evaluateChargePair and quietStepsInLanes.
 unsigned evaluateChargePairPortable(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
+void quietStepsPortable(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
 #if VOLTARIA_X86_KERNELS
-// The SSE2 build, for every x86-64; its quiet steps take one walk.
+// The SSE2 build, for every x86-64.
 unsigned evaluateChargePairBaseline(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
 void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges[], const float x[],
                                  const float y[], ChargeValues out[], unsigned proven[]);
-int quietStepsBaseline(const ChargePairLanes &charges, QuietLanesWalk walks[], int most);
-// The AVX build; only where the processor has AVX, and for count >= 2;
-// its quiet steps take one or two walks of two charges or one of four.
+void quietStepsBaseline(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+// The AVX build; only where the processor has AVX, and for count >= 2.
 void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                              ChargeValues out[], unsigned proven[]);
-int quietStepsWide(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
-// The AVX-512 build; only where the processor has AVX-512F; its quiet
-// steps take one, three or four walks of two charges, or one or two of
-// four.
+void quietStepsWide(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+// The AVX-512 build; only where the processor has AVX-512F.
 void evaluateChargePairsWidest(int count, const ChargePairLanes *const charges[], const float x[],
                                const float y[], ChargeValues out[], unsigned proven[]);
-int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+void quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 // The AVX-512 build's arctangent, as fastArctan: its multiply-adds are
 // fused, so it rounds differently and has its own error.
 double fastArctanWidest(double dy, double dx);
@@ -113,5 +103,5 @@ unsigned evaluateChargePairFma(const ChargePairLanes &charges, float x, float y,
 double fastArctanFma(double dy, double dx);
 void evaluateChargePairsWideFma(int count, const ChargePairLanes *const charges[], const float x[],
                                 const float y[], ChargeValues out[], unsigned proven[]);
-int quietStepsWideFma(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+void quietStepsWideFma(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 #endif

@@ -29,18 +29,6 @@ inline Mask sameFloat(Lanes lo, Lanes hi)
         _mm256_setr_m128(_mm_unpacklo_ps(equalFloats, equalFloats), _mm_unpackhi_ps(equalFloats, equalFloats)));
 }
 
-// AVX has no shuffle across the halves by lane: two shuffles.
-template <int K, int Charges>
-inline Lanes chargeOfWalk(Lanes v)
-{
-    // Lane K % 2 of each half, then (four charges) the half that holds K.
-    const Lanes inHalves = K % 2 == 0 ? _mm256_movedup_pd(v) : _mm256_permute_pd(v, 0b1111);
-    if constexpr (Charges == 2)
-        return inHalves;
-    else
-        return _mm256_permute2f128_pd(inHalves, inHalves, K < 2 ? 0x00 : 0x11);
-}
-
 // Not fused: AVX alone has no fused multiply-add.
 inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 {
@@ -59,9 +47,9 @@ void evaluateChargePairsWide(int count, const ChargePairLanes *const charges[], 
     evaluatePairsTwoByTwo(count, charges, x, y, out, proven);
 }
 
-int quietStepsWide(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+void quietStepsWide(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    return quietStepsTwoByTwo(count, charges, pairs, walks, most);
+    quietStepsOfWalks(count, charges, pairs, walks, most);
 }
 
 #if defined(__clang__)

@@ -120,16 +120,8 @@ inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
     return _mm512_fmadd_pd(a, b, c);
 }
 
-// The quiet steps of four walks of two charges, or two of four, a vector.
+// The quiet steps: a point a lane.
 constexpr int lanesPerVector = 8;
-
-template <int K, int Charges>
-inline Lanes chargeOfWalk(Lanes v)
-{
-    const __m512i lane = Charges == 2 ? _mm512_setr_epi64(K, K, 2 + K, 2 + K, 4 + K, 4 + K, 6 + K, 6 + K)
-                                      : _mm512_setr_epi64(K, K, K, K, 4 + K, 4 + K, 4 + K, 4 + K);
-    return _mm512_permutexvar_pd(lane, v);
-}
 
 inline Mask either(Mask a, Mask b)
 {
@@ -141,29 +133,24 @@ inline Lanes negated(Lanes v)
     return _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(v), _mm512_set1_epi64(INT64_MIN)));
 }
 
-inline bool allLanes(Mask mask)
+inline Lanes loadFloats(const float *floats)
 {
-    return mask == 0xFF;
+    return _mm512_cvtps_pd(_mm256_loadu_ps(floats));
 }
 
-template <int Charges>
-inline Lanes spread(const float perWalk[])
+inline void storeFloats(Lanes v, float *floats)
 {
-    if constexpr (Charges == 2)
-        return _mm512_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1], perWalk[2], perWalk[2],
-                              perWalk[3], perWalk[3]);
-    else
-        return _mm512_setr_pd(perWalk[0], perWalk[0], perWalk[0], perWalk[0], perWalk[1], perWalk[1],
-                              perWalk[1], perWalk[1]);
+    _mm256_storeu_ps(floats, _mm512_cvtpd_ps(v));
 }
 
-template <int Charges>
-inline void firstLanes(Lanes v, float perWalk[])
+inline void storeDoubles(Lanes v, double *doubles)
 {
-    double all[lanesPerVector];
-    _mm512_storeu_pd(all, v);
-    for (int w = 0; w < lanesPerVector / Charges; ++w)
-        perWalk[w] = float(all[Charges * w]);
+    _mm512_storeu_pd(doubles, v);
+}
+
+inline unsigned bitsOf(Mask mask)
+{
+    return mask;
 }
 
 } // namespace
@@ -232,32 +219,9 @@ double fastArctanWidest(double dy, double dx)
     return _mm512_cvtsd_f64(arctan(constant(dy), constant(dx)));
 }
 
-int quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+void quietStepsWidest(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    if (count == 1) {
-        const ChargePairLanes &a = pairs[0];
-        const ChargePairLanes &b = pairs[charges == 4 ? 1 : 0];
-        const ChargeLanes lanes{loadFour(a.x, b.x, a.x, b.x), loadFour(a.y, b.y, a.y, b.y),
-                                loadFour(a.numerator, b.numerator, a.numerator, b.numerator),
-                                loadFour(a.gainRight, b.gainRight, a.gainRight, b.gainRight),
-                                loadFour(a.gainLeft, b.gainLeft, a.gainLeft, b.gainLeft)};
-        return charges == 4 ? quietStepsAhead<4>(lanes, walks[0], most) : quietStepsAhead<2>(lanes, walks[0], most);
-    }
-    // Walks of two charges: three go along with a copy of the last.
-    const int lanesOfWalks = charges == 4 ? 2 : 4;
-    QuietLanesWalk all[4];
-    for (int w = 0; w < lanesOfWalks; ++w)
-        all[w] = walks[w < count ? w : count - 1];
-    const ChargePairLanes &a = pairs[0];
-    const ChargePairLanes &b = pairs[charges == 4 ? 1 : 0];
-    const ChargeLanes lanes{loadFour(a.x, b.x, a.x, b.x), loadFour(a.y, b.y, a.y, b.y),
-                            loadFour(a.numerator, b.numerator, a.numerator, b.numerator),
-                            loadFour(a.gainRight, b.gainRight, a.gainRight, b.gainRight),
-                            loadFour(a.gainLeft, b.gainLeft, a.gainLeft, b.gainLeft)};
-    const int taken = charges == 4 ? quietStepsOf<4>(lanes, all, most) : quietStepsOf<2>(lanes, all, most);
-    for (int w = 0; w < count; ++w)
-        walks[w] = all[w];
-    return taken;
+    quietStepsOfWalks(count, charges, pairs, walks, most);
 }
 
 #if defined(__clang__)

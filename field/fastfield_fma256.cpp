@@ -27,17 +27,6 @@ inline Mask sameFloat(Lanes lo, Lanes hi)
     return _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm_castps_si128(equalFloats)));
 }
 
-// Lane K of each walk in all of the walk's lanes: within each half for
-// two charges, else one shuffle across the halves, which AVX2 has.
-template <int K, int Charges>
-inline Lanes chargeOfWalk(Lanes v)
-{
-    if constexpr (Charges == 2)
-        return K == 0 ? _mm256_movedup_pd(v) : _mm256_permute_pd(v, 0b1111);
-    else
-        return _mm256_permute4x64_pd(v, K * 0b01'01'01'01);
-}
-
 inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 {
     return _mm256_fmadd_pd(a, b, c);
@@ -55,9 +44,9 @@ void evaluateChargePairsWideFma(int count, const ChargePairLanes *const charges[
     evaluatePairsTwoByTwo(count, charges, x, y, out, proven);
 }
 
-int quietStepsWideFma(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+void quietStepsWideFma(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    return quietStepsTwoByTwo(count, charges, pairs, walks, most);
+    quietStepsOfWalks(count, charges, pairs, walks, most);
 }
 
 #if defined(__clang__)

@@ -102,9 +102,38 @@ inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
     return a * b + c;
 }
 
+// The quiet steps: a point at a time.
+constexpr int lanesPerVector = 1;
+
+inline Mask either(Mask a, Mask b)
+{
+    return a || b;
+}
+
+inline Lanes loadFloats(const float *floats)
+{
+    return *floats;
+}
+
+inline void storeFloats(Lanes v, float *floats)
+{
+    *floats = float(v);
+}
+
+inline void storeDoubles(Lanes v, double *doubles)
+{
+    *doubles = v;
+}
+
+inline unsigned bitsOf(Mask mask)
+{
+    return mask ? 1u : 0u;
+}
+
 } // namespace
 
 #include "field/fastfieldkernel.h"
+#include "field/fastquietkernel.h"
 
 double fastArctan(double dy, double dx)
 {
@@ -125,4 +154,9 @@ unsigned evaluateChargePairPortable(const ChargePairLanes &charges, float x, flo
         proven |= unsigned(values.proven) << lane;
     }
     return proven;
+}
+
+void quietStepsPortable(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+{
+    quietStepsOfWalks(count, charges, pairs, walks, most);
 }

@@ -78,9 +78,7 @@ void evaluateChargePairsBaseline(int count, const ChargePairLanes *const charges
     }
 }
 
-int quietStepsBaseline(const ChargePairLanes &charges, QuietLanesWalk walks[], int most)
+void quietStepsBaseline(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {
-    const ChargeLanes lanes{_mm_loadu_pd(charges.x), _mm_loadu_pd(charges.y), _mm_loadu_pd(charges.numerator),
-                            _mm_loadu_pd(charges.gainRight), _mm_loadu_pd(charges.gainLeft)};
-    return quietStepsOf<2>(lanes, walks, most);
+    quietStepsOfWalks(count, charges, pairs, walks, most);
 }

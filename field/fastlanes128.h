@@ -91,15 +91,8 @@ inline Lanes squareRoot(Lanes v)
     return _mm_sqrt_pd(v);
 }
 
-// The quiet steps of one walk of two charges a vector.
+// The quiet steps: a point a lane.
 constexpr int lanesPerVector = 2;
-
-template <int K, int Charges>
-inline Lanes chargeOfWalk(Lanes v)
-{
-    static_assert(Charges == 2);
-    return K == 0 ? _mm_unpacklo_pd(v, v) : _mm_unpackhi_pd(v, v);
-}
 
 inline Mask either(Mask a, Mask b)
 {
@@ -111,21 +104,24 @@ inline Lanes negated(Lanes v)
     return _mm_xor_pd(v, _mm_set1_pd(-0.0));
 }
 
-inline bool allLanes(Mask mask)
+inline Lanes loadFloats(const float *floats)
 {
-    return _mm_movemask_pd(mask) == 3;
+    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(floats))));
 }
 
-template <int Charges>
-inline Lanes spread(const float perWalk[])
+inline void storeFloats(Lanes v, float *floats)
 {
-    return _mm_set1_pd(perWalk[0]);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(floats), _mm_castps_si128(_mm_cvtpd_ps(v)));
 }
 
-template <int Charges>
-inline void firstLanes(Lanes v, float perWalk[])
+inline void storeDoubles(Lanes v, double *doubles)
 {
-    perWalk[0] = float(_mm_cvtsd_f64(v));
+    _mm_storeu_pd(doubles, v);
+}
+
+inline unsigned bitsOf(Mask mask)
+{
+    return unsigned(_mm_movemask_pd(mask));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 // The operations on four doubles in an AVX register that every x86-64
 // build of the kernel on 256-bit vectors shares: each including source
-// adds multiplyAdd, sameFloat and chargeOfWalk for its own instruction set.
+// adds multiplyAdd and sameFloat for its own instruction set.
 // Needs <immintrin.h> included, and AVX switched on, before it.
 
 namespace {
@@ -82,7 +82,7 @@ inline Lanes squareRoot(Lanes v)
     return _mm256_sqrt_pd(v);
 }
 
-// The quiet steps of two walks of two charges, or one of four, a vector.
+// The quiet steps: a point a lane.
 constexpr int lanesPerVector = 4;
 
 inline Mask either(Mask a, Mask b)
@@ -95,26 +95,24 @@ inline Lanes negated(Lanes v)
     return _mm256_xor_pd(v, _mm256_set1_pd(-0.0));
 }
 
-inline bool allLanes(Mask mask)
+inline Lanes loadFloats(const float *floats)
 {
-    return _mm256_movemask_pd(mask) == 15;
+    return _mm256_cvtps_pd(_mm_loadu_ps(floats));
 }
 
-template <int Charges>
-inline Lanes spread(const float perWalk[])
+inline void storeFloats(Lanes v, float *floats)
 {
-    if constexpr (Charges == 2)
-        return _mm256_setr_pd(perWalk[0], perWalk[0], perWalk[1], perWalk[1]);
-    else
-        return _mm256_set1_pd(perWalk[0]);
+    _mm_storeu_ps(floats, _mm256_cvtpd_ps(v));
 }
 
-template <int Charges>
-inline void firstLanes(Lanes v, float perWalk[])
+inline void storeDoubles(Lanes v, double *doubles)
 {
-    perWalk[0] = float(_mm256_cvtsd_f64(v));
-    if constexpr (Charges == 2)
-        perWalk[1] = float(_mm_cvtsd_f64(_mm256_extractf128_pd(v, 1)));
+    _mm256_storeu_pd(doubles, v);
+}
+
+inline unsigned bitsOf(Mask mask)
+{
+    return unsigned(_mm256_movemask_pd(mask));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 // The two pairs of charges a vector of the 256-bit builds of the kernel:
 // loading and storing them, and the bodies of their entry points. Included
-// after field/fastquietkernel.h by each of those builds, so that it is
+// after field/fastfieldkernel.h by each of those builds, so that it is
 // compiled for the build's own instruction set.
 
 namespace {
@@ -52,17 +52,6 @@ inline void evaluatePairsTwoByTwo(int count, const ChargePairLanes *const charge
         evaluateTwoPairs(*charges[2], *charges[last], x[2], y[2], x[last], y[last], out[2], out[last], proven[2],
                          proven[last]);
     }
-}
-
-// Two walks of one pair, or one walk of two; one walk of one pair at two
-// guessed points.
-inline int quietStepsTwoByTwo(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[],
-                              int most)
-{
-    const ChargeLanes lanes = loadPairs(pairs[0], pairs[charges == 4 ? 1 : 0]);
-    if (charges == 4)
-        return quietStepsOf<4>(lanes, walks, most);
-    return count == 1 ? quietStepsAhead<2>(lanes, walks[0], most) : quietStepsOf<2>(lanes, walks, most);
 }
 
 } // namespace

@@ -1,43 +1,52 @@
 #pragma once
 
-// Quiet steps of walks side by side in vector registers, each walk's
-// charges in consecutive lanes: Charges (2 or 4) lanes a walk. Included by
-// the x86-64 builds of the kernel after field/fastfieldkernel.h, each
-// defining beside its operations: lanesPerVector; either; negated;
-// allLanes; and, for each number of charges it takes, chargeOfWalk<k,
-// Charges> (lane k of each walk in all of the walk's lanes), spread<Charges>
-// (one float per walk into its lanes) and firstLanes<Charges> (a walk's
-// first lane as a float per walk).
+// Quiet steps in vector registers, one point a lane, shared by every build
+// of the kernel. The including source defines, beside the operations of
+// field/fastfieldkernel.h: lanesPerVector; either; negated; loadFloats
+// (lanesPerVector floats into the lanes), storeFloats and storeDoubles
+// (the lanes out again) and bitsOf (a mask as bit l for lane l). Like that
+// header it includes nothing itself.
+//
+// A quiet step stores nothing but its point: no slot, no pixel, no saved
+// point. So it needs no more of its charges' fields than the sum that moves
+// the point, and that sum needs each field only closely enough to round to
+// one float: far less than the stored values, whose every float is proven.
 
 namespace {
+
+// One charge in every lane.
+struct ChargeInLanes {
+    Lanes x;
+    Lanes y;
+    Lanes numerator;
+    Lanes gainRight;
+    Lanes gainLeft;
+};
 
 struct MovedLanes {
     Lanes value;
     Mask proven;
 };
 
-// One coordinate of each walk moved by its charges' fields, c + f0 + f1 + ...
-// in every lane of the walk, as moveProven in field/tracing.cpp sums it and
-// with its bound: each addition rounds by at most 2^-53 of its partial sum
-// in double and 2^-64 of it in extended precision, so 2^-52 times the sum
-// of the partial sums' magnitudes covers both. An interval that reaches
-// zero is left to the full step: comparing floats cannot tell the signs of
-// zero apart.
+// One coordinate moved by the charges' fields, c + f0 + f1 + ... (minus for
+// the mirror images), as movePoint in field/tracing.cpp sums the stored
+// floats, from fields each within its share of `uncertainty` of its stored
+// float. Each addition rounds by at most 2^-53 of its partial sum in double
+// and 2^-64 of it in extended precision, so 2^-52 times the sum of the
+// partial sums' magnitudes covers both; the fields' uncertainties add up.
+// An interval that reaches zero is left to the full step: comparing floats
+// cannot tell the signs of zero apart.
 template <int Charges>
-inline MovedLanes moveCoordinate(Lanes coordinate, Lanes field)
+inline MovedLanes moveCoordinate(Lanes coordinate, const Lanes field[], bool mirrored, Lanes uncertainty)
 {
     const Lanes zero = constant(0.0);
-    Lanes sum = coordinate + chargeOfWalk<0, Charges>(field);
-    Lanes partials = absolute(sum);
-    sum = sum + chargeOfWalk<1, Charges>(field);
-    partials = partials + absolute(sum);
-    if constexpr (Charges == 4) {
-        sum = sum + chargeOfWalk<2, Charges>(field);
-        partials = partials + absolute(sum);
-        sum = sum + chargeOfWalk<3, Charges>(field);
+    Lanes sum = coordinate;
+    Lanes partials = zero;
+    for (int k = 0; k < Charges; ++k) {
+        sum = mirrored ? sum - field[k] : sum + field[k];
         partials = partials + absolute(sum);
     }
-    const Lanes bound = partials * constant(0x1p-52);
+    const Lanes bound = multiplyAdd(partials, constant(0x1p-52), uncertainty);
     const Lanes low = sum - bound;
     const Lanes high = sum + bound;
     const Mask oneSign = either(greater(low, zero), less(high, zero));
@@ -49,244 +58,227 @@ inline Mask within(Lanes value, Lanes lowest, Lanes highest)
     return both(lessEqual(lowest, value), lessEqual(value, highest));
 }
 
-template <int Charges>
-inline Lanes spreadOf(const QuietLanesWalk walks[], const float (QuietLanesWalk::*field)[4], int coordinate)
-{
-    float perWalk[lanesPerVector / Charges];
-    for (int w = 0; w < lanesPerVector / Charges; ++w)
-        perWalk[w] = (walks[w].*field)[coordinate];
-    return spread<Charges>(perWalk);
-}
+// A point's quiet step: where it goes, whether it is quiet, and the sums
+// of the fields, x and y, that moved it.
+struct QuietStep {
+    MovedLanes next[4];
+    Mask quiet;
+    Lanes moveX;
+    Lanes moveY;
+};
 
-// Charge K's values at the step that ends a run, walk by walk, rounded to
-// float as the evaluation of pairs stores them.
-template <int K, int Charges>
-inline void handBackCharge(const LaneValues &values, QuietLanesWalk walks[])
+// Each stored field, fieldX = cos(a) * N / float(d²) * g rounded to float
+// (sine for y), with a the stored angle, is within 2^-20 m of
+// (dx, dy) / d * N / d² * g computed here in double, m = |N g| / d² being
+// its magnitude:
+// - a is arctan(dy / dx) rounded to float, above the charge less a full
+//   turn and rounded again: within 2^-22 + 2^-24 of the true angle (half a
+//   float unit in [4, 8), and in [1, 2)), and cos and sin move by no more;
+// - d² rounded to float changes N / d² by 2^-24 of it, the last rounding to
+//   float the field by 2^-24 of it, the extended arithmetic by some 2^-62;
+// - the double evaluation here rounds six times, by 2^-53 each;
+// below 2^-21 + 2^-23 + 2^-24 + 2^-50 of m in all. The unit vector
+// (cos a, sin a) is (dx, dy) / d turned into the half-plane dx > 0, which
+// the gain, chosen by the side of the charge (see ChargePairLanes), turns
+// back. Straight above or below a charge (dx = 0) the angle is a constant,
+// and within a unit of a charge the field is huge: both are left to the
+// full step.
+template <int Charges>
+inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], const Lanes lowest[],
+                             const Lanes highest[], const Lanes saved[])
 {
-    constexpr int walksPerVector = lanesPerVector / Charges;
-    float angle[walksPerVector];
-    float distSquared[walksPerVector];
-    float fieldX[walksPerVector];
-    float fieldY[walksPerVector];
-    float proven[walksPerVector];
-    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.angle), angle);
-    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.distSquared), distSquared);
-    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.fieldX), fieldX);
-    firstLanes<Charges>(chargeOfWalk<K, Charges>(values.fieldY), fieldY);
-    firstLanes<Charges>(chargeOfWalk<K, Charges>(select(values.proven, constant(1.0), constant(0.0))), proven);
-    constexpr int lane = K % 2;
-    for (int w = 0; w < walksPerVector; ++w) {
-        ChargeValues &v = walks[w].values[K / 2];
-        v.angle[lane] = angle[w];
-        v.distSquared[lane] = distSquared[w];
-        v.fieldX[lane] = fieldX[w];
-        v.fieldY[lane] = fieldY[w];
-        if (proven[w] != 0)
-            walks[w].proven[K / 2] |= 1u << lane;
+    enum { X, Y, Xm, Ym };
+    const Lanes zero = constant(0.0);
+    Lanes fieldX[Charges];
+    Lanes fieldY[Charges];
+    Lanes magnitudes = zero;
+    Mask quiet{};
+    for (int k = 0; k < Charges; ++k) {
+        const ChargeInLanes &charge = charges[k];
+        const Lanes dx = at[X] - charge.x;
+        const Lanes dy = at[Y] - charge.y;
+        const Lanes d2 = multiplyAdd(dx, dx, dy * dy);
+        const Lanes gain = select(greater(dx, zero), charge.gainRight, charge.gainLeft);
+        const Lanes distance = squareRoot(d2);
+        const Lanes perDistance = charge.numerator * gain / (d2 * distance);
+        fieldX[k] = dx * perDistance;
+        fieldY[k] = dy * perDistance;
+        magnitudes = magnitudes + absolute(perDistance * distance);
+        const Mask fine = both(notEqual(dx, zero), greater(d2, constant(1.0)));
+        quiet = k == 0 ? fine : both(quiet, fine);
     }
-}
-
-// At the step that ends a run: the walks whose step was quiet in all their
-// lanes take it, so that only the others need a full step, which takes
-// their values there.
-template <int Charges>
-inline void takeQuietWalksStep(const LaneValues &values, Mask quietLanes, const MovedLanes next[], Lanes point[],
-                               QuietLanesWalk walks[])
-{
-    for (int w = 0; w < lanesPerVector / Charges; ++w)
-        walks[w].proven[0] = walks[w].proven[1] = 0;
-    handBackCharge<0, Charges>(values, walks);
-    handBackCharge<1, Charges>(values, walks);
-    if constexpr (Charges == 4) {
-        handBackCharge<2, Charges>(values, walks);
-        handBackCharge<3, Charges>(values, walks);
-    }
+    // 2^-20 m for each field, and its few roundings here.
+    const Lanes uncertainty = magnitudes * constant(0x1.01p-20);
+    QuietStep step;
     constexpr int coordinates = Charges == 4 ? 4 : 3;
-    const Lanes notQuiet = select(quietLanes, constant(0.0), constant(1.0));
-    Lanes notQuietInWalk = chargeOfWalk<0, Charges>(notQuiet) + chargeOfWalk<1, Charges>(notQuiet);
-    if constexpr (Charges == 4)
-        notQuietInWalk = notQuietInWalk + chargeOfWalk<2, Charges>(notQuiet) + chargeOfWalk<3, Charges>(notQuiet);
-    const Mask quietWalks = equal(notQuietInWalk, constant(0.0));
-    for (int i = 0; i < coordinates; ++i)
-        point[i] = select(quietWalks, next[i].value, point[i]);
-    float tookOneMore[lanesPerVector / Charges];
-    firstLanes<Charges>(select(quietWalks, constant(1.0), constant(0.0)), tookOneMore);
-    for (int w = 0; w < lanesPerVector / Charges; ++w)
-        walks[w].tookOneMore = tookOneMore[w] != 0;
-}
-
-// lanesPerVector / Charges walks; see quietStepsInLanes. With two charges
-// ym stays as it is. The step that ends the run is computed for every walk
-// anyway: those whose step was quiet take it there and then.
-template <int Charges>
-inline int quietStepsOf(const ChargeLanes &charges, QuietLanesWalk walks[], int most)
-{
-    constexpr int walksPerVector = lanesPerVector / Charges;
-    constexpr int coordinates = Charges == 4 ? 4 : 3;
-    Lanes point[4];
-    Lanes lowest[4];
-    Lanes highest[4];
-    Lanes saved[4];
+    Mask atSaved{};
     for (int i = 0; i < coordinates; ++i) {
-        point[i] = spreadOf<Charges>(walks, &QuietLanesWalk::point, i);
-        lowest[i] = spreadOf<Charges>(walks, &QuietLanesWalk::lowest, i);
-        highest[i] = spreadOf<Charges>(walks, &QuietLanesWalk::highest, i);
-        saved[i] = spreadOf<Charges>(walks, &QuietLanesWalk::saved, i);
+        MovedLanes &next = step.next[i];
+        next = moveCoordinate<Charges>(at[i], i % 2 == X ? fieldX : fieldY, i >= Xm, uncertainty);
+        quiet = both(quiet, both(next.proven, within(next.value, lowest[i], highest[i])));
+        // Equal values, signs of zero aside: proven points are not zero.
+        const Mask same = equal(next.value, saved[i]);
+        atSaved = i == X ? same : both(atSaved, same);
     }
-    for (int w = 0; w < walksPerVector; ++w)
-        walks[w].tookOneMore = false;
-    int taken = 0;
-    for (; taken < most; ++taken) {
-        enum { X, Y, Xm, Ym };
-        const LaneValues values = evaluateLanes(charges, point[X], point[Y]);
-        const Lanes fieldX = toFloat(values.fieldX);
-        const Lanes fieldY = toFloat(values.fieldY);
-        const Lanes fields[4] = {fieldX, fieldY, negated(fieldX), negated(fieldY)};
-        MovedLanes next[4];
-        for (int i = 0; i < coordinates; ++i)
-            next[i] = moveCoordinate<Charges>(point[i], fields[i]);
-        Mask quiet = values.proven;
-        // Equal values, signs of zero aside: left to the full step, which
-        // compares bits.
-        Mask atSaved = equal(next[X].value, saved[X]);
-        for (int i = 0; i < coordinates; ++i) {
-            quiet = both(quiet, both(next[i].proven, within(next[i].value, lowest[i], highest[i])));
-            if (i > X)
-                atSaved = both(atSaved, equal(next[i].value, saved[i]));
+    step.quiet = butNot(quiet, atSaved);
+    step.moveX = fieldX[0];
+    step.moveY = fieldY[0];
+    for (int k = 1; k < Charges; ++k) {
+        step.moveX = step.moveX + fieldX[k];
+        step.moveY = step.moveY + fieldY[k];
+    }
+    return step;
+}
+
+// Up to `count` walks (at most maxChargePairs) in as many lanes as
+// there are, a walk's lanes holding its next points: the first is where it
+// is, the others are guessed from its last two moves. Each walk takes its
+// steps for as long as they are quiet and each guess turns out to be the
+// point the step before reaches. A step is a function of its point alone,
+// so a point guessed right steps as it would anyway; a wrong guess costs
+// the lanes after it, never a float. See quietStepsInLanes.
+template <int Charges, int count>
+inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+{
+    constexpr int maxLanes = lanesPerVector > maxChargePairs ? lanesPerVector : maxChargePairs;
+    constexpr int coordinates = Charges == 4 ? 4 : 3;
+    constexpr int vectors = (count + lanesPerVector - 1) / lanesPerVector;
+    constexpr int slots = vectors * lanesPerVector / count;
+    ChargeInLanes charges[Charges];
+    for (int k = 0; k < Charges; ++k) {
+        const ChargePairLanes &pair = pairs[k / 2];
+        const int lane = k % 2;
+        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]), constant(pair.numerator[lane]),
+                      constant(pair.gainRight[lane]), constant(pair.gainLeft[lane])};
+    }
+    // Each lane's walk's box and saved point; the lanes left over copy the
+    // first walk's.
+    Lanes lowest[maxLanes / lanesPerVector][4];
+    Lanes highest[maxLanes / lanesPerVector][4];
+    Lanes saved[maxLanes / lanesPerVector][4];
+    for (int i = 0; i < coordinates; ++i) {
+        float lowestOf[maxLanes];
+        float highestOf[maxLanes];
+        float savedOf[maxLanes];
+        for (int l = 0; l < vectors * lanesPerVector; ++l) {
+            const QuietLanesWalk &walk = walks[l < count * slots ? l / slots : 0];
+            lowestOf[l] = walk.lowest[i];
+            highestOf[l] = walk.highest[i];
+            savedOf[l] = walk.saved[i];
         }
-        const Mask quietLanes = butNot(quiet, atSaved);
-        if (!allLanes(quietLanes)) {
-            takeQuietWalksStep<Charges>(values, quietLanes, next, point, walks);
-            break;
+        for (int v = 0; v < vectors; ++v) {
+            lowest[v][i] = loadFloats(lowestOf + v * lanesPerVector);
+            highest[v][i] = loadFloats(highestOf + v * lanesPerVector);
+            saved[v][i] = loadFloats(savedOf + v * lanesPerVector);
         }
-        for (int i = 0; i < coordinates; ++i)
-            point[i] = next[i].value;
     }
-    for (int i = 0; i < coordinates; ++i) {
-        float perWalk[walksPerVector];
-        firstLanes<Charges>(point[i], perWalk);
-        for (int w = 0; w < walksPerVector; ++w)
-            walks[w].point[i] = perWalk[w];
+    // The sums of the fields of each walk's last two steps, x and y; the
+    // mirror images move by their negatives.
+    double move[maxChargePairs][2]{};
+    double moveBefore[maxChargePairs][2]{};
+    for (int w = 0; w < count; ++w) {
+        walks[w].taken = 0;
+        walks[w].stopped = false;
     }
-    return taken;
-}
-
-} // namespace
-
-namespace {
-
-// One walk's quiet steps, several a vector: the walk's next points are
-// guessed from its last two moves, each slot of lanes evaluates one of
-// them, and the steps are taken for as long as each guess turns out to be
-// the point the step before reaches. A step is a function of its point
-// alone, so the values at a point guessed right are those the step there
-// computes; a wrong guess costs the slots after it, never a float.
-template <int Charges>
-inline int quietStepsAhead(const ChargeLanes &charges, QuietLanesWalk &walk, int most)
-{
-    constexpr int slots = lanesPerVector / Charges;
-    constexpr int coordinates = Charges == 4 ? 4 : 3;
-    Lanes lowest[4];
-    Lanes highest[4];
-    Lanes saved[4];
-    for (int i = 0; i < coordinates; ++i) {
-        lowest[i] = constant(walk.lowest[i]);
-        highest[i] = constant(walk.highest[i]);
-        saved[i] = constant(walk.saved[i]);
-    }
-    float point[4];
-    for (int i = 0; i < 4; ++i)
-        point[i] = walk.point[i];
-    // The sums of the fields of the last two steps, x and y; the mirror
-    // images move by their negatives.
-    double move[2] = {0, 0};
-    double moveBefore[2] = {0, 0};
-    walk.tookOneMore = false;
-    int taken = 0;
-    bool ended = false;
-    while (!ended && taken < most) {
-        enum { X, Y, Xm, Ym };
-        float guess[4][slots];
+    for (bool done = false; !done;) {
+        // One more than the lanes: the lane after the last never matches.
+        float guess[4][maxLanes + 1];
         for (int i = 0; i < coordinates; ++i) {
             const int axis = i % 2;
-            const double sign = i < Xm ? 1 : -1;
-            guess[i][0] = point[i];
-            for (int j = 1; j < slots; ++j)
-                guess[i][j] = float(guess[i][j - 1] + sign * (move[axis] + j * (move[axis] - moveBefore[axis])));
-        }
-        Lanes at[4];
-        for (int i = 0; i < coordinates; ++i)
-            at[i] = spread<Charges>(guess[i]);
-        const LaneValues values = evaluateLanes(charges, at[X], at[Y]);
-        const Lanes fieldX = toFloat(values.fieldX);
-        const Lanes fieldY = toFloat(values.fieldY);
-        const Lanes fields[4] = {fieldX, fieldY, negated(fieldX), negated(fieldY)};
-        MovedLanes next[4];
-        for (int i = 0; i < coordinates; ++i)
-            next[i] = moveCoordinate<Charges>(at[i], fields[i]);
-        Mask quiet = values.proven;
-        Mask atSaved = equal(next[X].value, saved[X]);
-        for (int i = 0; i < coordinates; ++i) {
-            quiet = both(quiet, both(next[i].proven, within(next[i].value, lowest[i], highest[i])));
-            if (i > X)
-                atSaved = both(atSaved, equal(next[i].value, saved[i]));
-        }
-        const Lanes notQuiet = select(butNot(quiet, atSaved), constant(0.0), constant(1.0));
-        Lanes notQuietInSlot = chargeOfWalk<0, Charges>(notQuiet) + chargeOfWalk<1, Charges>(notQuiet);
-        Lanes moveX = chargeOfWalk<0, Charges>(fieldX) + chargeOfWalk<1, Charges>(fieldX);
-        Lanes moveY = chargeOfWalk<0, Charges>(fieldY) + chargeOfWalk<1, Charges>(fieldY);
-        if constexpr (Charges == 4) {
-            notQuietInSlot =
-                notQuietInSlot + chargeOfWalk<2, Charges>(notQuiet) + chargeOfWalk<3, Charges>(notQuiet);
-            moveX = moveX + chargeOfWalk<2, Charges>(fieldX) + chargeOfWalk<3, Charges>(fieldX);
-            moveY = moveY + chargeOfWalk<2, Charges>(fieldY) + chargeOfWalk<3, Charges>(fieldY);
-        }
-        float reached[4][slots];
-        for (int i = 0; i < coordinates; ++i)
-            firstLanes<Charges>(next[i].value, reached[i]);
-        float notQuietOf[slots];
-        float movesX[slots];
-        float movesY[slots];
-        firstLanes<Charges>(notQuietInSlot, notQuietOf);
-        firstLanes<Charges>(moveX, movesX);
-        firstLanes<Charges>(moveY, movesY);
-        for (int j = 0; j < slots && taken < most; ++j) {
-            if (notQuietOf[j] != 0) {
-                QuietLanesWalk bySlot[slots];
-                handBackCharge<0, Charges>(values, bySlot);
-                handBackCharge<1, Charges>(values, bySlot);
-                if constexpr (Charges == 4) {
-                    handBackCharge<2, Charges>(values, bySlot);
-                    handBackCharge<3, Charges>(values, bySlot);
+            const double sign = i < 2 ? 1 : -1;
+            for (int w = 0; w < count; ++w) {
+                // Each guess one float addition after the last, so that
+                // the guesses wait for nothing else: the move rounded to
+                // float changes the sum's rounding only where it is close
+                // to a tie, which costs a wrong guess at worst.
+                float *at = guess[i] + w * slots;
+                float guessed = walks[w].point[i];
+                at[0] = guessed;
+                const double change = move[w][axis] - moveBefore[w][axis];
+                for (int s = 1; s < slots; ++s) {
+                    guessed += float(sign * (move[w][axis] + s * change));
+                    at[s] = guessed;
                 }
-                for (int pair = 0; pair < 2; ++pair) {
-                    walk.values[pair] = bySlot[j].values[pair];
-                    walk.proven[pair] = bySlot[j].proven[pair];
-                }
-                ended = true;
-                break;
             }
-            ++taken;
+            for (int l = count * slots; l < vectors * lanesPerVector; ++l)
+                guess[i][l] = guess[i][0];
+            guess[i][vectors * lanesPerVector] = __builtin_nanf("");
+        }
+        float reached[4][maxLanes];
+        double movesX[maxLanes];
+        double movesY[maxLanes];
+        unsigned quietBits = 0;
+        unsigned rightBits = 0;
+        for (int v = 0; v < vectors; ++v) {
+            const int first = v * lanesPerVector;
+            Lanes at[4];
             for (int i = 0; i < coordinates; ++i)
-                point[i] = reached[i][j];
-            moveBefore[0] = move[0];
-            moveBefore[1] = move[1];
-            move[0] = movesX[j];
-            move[1] = movesY[j];
-            if (j + 1 == slots)
-                break;
-            // The points reached are proven, never zero: equal floats are
-            // the same bits.
-            bool guessedRight = true;
-            for (int i = 0; i < coordinates; ++i)
-                guessedRight = guessedRight && point[i] == guess[i][j + 1];
-            if (!guessedRight)
-                break;
+                at[i] = loadFloats(guess[i] + first);
+            const QuietStep step = stepQuietly<Charges>(charges, at, lowest[v], highest[v], saved[v]);
+            // Whether each lane's step reached the point the next lane
+            // started from.
+            Mask right{};
+            for (int i = 0; i < coordinates; ++i) {
+                const Mask same = equal(step.next[i].value, loadFloats(guess[i] + first + 1));
+                right = i == 0 ? same : both(right, same);
+                storeFloats(step.next[i].value, reached[i] + first);
+            }
+            storeDoubles(step.moveX, movesX + first);
+            storeDoubles(step.moveY, movesY + first);
+            quietBits |= bitsOf(step.quiet) << first;
+            rightBits |= bitsOf(right) << first;
+        }
+        constexpr unsigned walkLanes = (1u << slots) - 1;
+        for (int w = 0; w < count; ++w) {
+            QuietLanesWalk &walk = walks[w];
+            const int first = w * slots;
+            // The lanes up to the first step that is not quiet, and those
+            // up to the first wrong guess, whose own step is still right.
+            const int quietRun = __builtin_ctz(~((quietBits >> first) & walkLanes));
+            const int guessedRun = __builtin_ctz(~((rightBits >> first) & (walkLanes >> 1))) + 1;
+            const bool metLoudStep = quietRun < guessedRun && quietRun < slots;
+            int taken = quietRun < guessedRun ? quietRun : guessedRun;
+            taken = taken < most - walk.taken ? taken : most - walk.taken;
+            if (taken > 0) {
+                const int last = first + taken - 1;
+                for (int i = 0; i < coordinates; ++i)
+                    walk.point[i] = reached[i][last];
+                moveBefore[w][0] = taken > 1 ? movesX[last - 1] : move[w][0];
+                moveBefore[w][1] = taken > 1 ? movesY[last - 1] : move[w][1];
+                move[w][0] = movesX[last];
+                move[w][1] = movesY[last];
+                walk.taken += taken;
+            }
+            walk.stopped = metLoudStep && taken == quietRun;
+            done = done || walk.stopped || walk.taken == most;
         }
     }
-    for (int i = 0; i < 4; ++i)
-        walk.point[i] = point[i];
-    return taken;
+}
+
+// With the number of walks known, the loops over their lanes unroll.
+template <int Charges>
+inline void quietStepsOfCharges(int count, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+{
+    switch (count) {
+    case 1:
+        return quietStepsInLanesOf<Charges, 1>(pairs, walks, most);
+    case 2:
+        return quietStepsInLanesOf<Charges, 2>(pairs, walks, most);
+    case 3:
+        return quietStepsInLanesOf<Charges, 3>(pairs, walks, most);
+    default:
+        return quietStepsInLanesOf<Charges, 4>(pairs, walks, most);
+    }
+}
+
+// The entry point of each build: walks of two charges or of four.
+inline void quietStepsOfWalks(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[],
+                              int most)
+{
+    if (charges == 4)
+        quietStepsOfCharges<4>(count, pairs, walks, most);
+    else
+        quietStepsOfCharges<2>(count, pairs, walks, most);
 }
 
 } // namespace

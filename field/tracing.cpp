@@ -229,56 +229,15 @@ void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const wa
 
 namespace {
 
-// The point moved by a step whose charges are all proven and whose move is
-// proven too; false otherwise.
-template <int Charges>
-bool provenStep(const TracedPoint &point, const ChargeValues values[], const unsigned proven[], TracedPoint &next)
+// Up to `most` quiet steps of each walk, as quietStepsInLanes takes them;
+// `stopped` tells the walks whose next step is not quiet. Returns the most
+// steps a walk took.
+int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, bool stopped[])
 {
-    float fieldX[Charges];
-    float fieldY[Charges];
-    for (int k = 0; k < Charges; ++k) {
-        const int lane = k % 2;
-        if (!(proven[k / 2] & (1u << lane)))
-            return false;
-        fieldX[k] = values[k / 2].fieldX[lane];
-        fieldY[k] = values[k / 2].fieldY[lane];
-    }
-    next = point;
-    return moveProven<Charges>(next, fieldX, fieldY);
-}
-
-// A walk's part in its quiet steps, copied out of it so that it stays in
-// registers across the kernel's calls.
-struct QuietWalk {
-    TracedPoint point;
-    TracedPoint saved;
-    std::array<float, 4> lowest{};
-    std::array<float, 4> highest{};
-
-    QuietWalk() = default;
-    explicit QuietWalk(const DirectionWalk &walk)
-        : point(walk.point()), saved(walk.savedPoint()), lowest(walk.quietLowest()), highest(walk.quietHighest())
-    {
-    }
-
-    bool quietTo(const TracedPoint &next) const
-    {
-        const std::array<float, 4> v{next.x, next.y, next.xm, next.ym};
-        bool inBox = true;
-        for (std::size_t i = 0; i < 4; ++i)
-            inBox = inBox && lowest[i] <= v[i] && v[i] <= highest[i];
-        return inBox && std::memcmp(&next, &saved, sizeof next) != 0;
-    }
-};
-
-// Quiet steps in the kernel's vector registers, where a build takes
-// `count` walks of `Charges` charges; -1 where none does.
-template <int Charges, int count>
-int takeQuietStepsInLanes(const TraceSetup &setup, DirectionWalk *const walks[], int most, QuietEnd ends[])
-{
-    QuietLanesWalk lanes[count];
+    QuietLanesWalk lanes[maxDirectionsTogether];
     for (int d = 0; d < count; ++d) {
         const DirectionWalk &walk = *walks[d];
+        most = std::min(most, walk.quietStepsAllowed());
         const TracedPoint &point = walk.point();
         const TracedPoint &saved = walk.savedPoint();
         const std::array<float, 4> &lowest = walk.quietLowest();
@@ -287,127 +246,34 @@ int takeQuietStepsInLanes(const TraceSetup &setup, DirectionWalk *const walks[],
                     {lowest[0], lowest[1], lowest[2], lowest[3]},
                     {highest[0], highest[1], highest[2], highest[3]},
                     {saved.x, saved.y, saved.xm, saved.ym}};
+        stopped[d] = false;
     }
-    const int taken = quietStepsInLanes(count, Charges, setup.pairs.data(), lanes, most);
-    if (taken < 0)
-        return taken;
+    if (most == 0)
+        return 0;
+    quietStepsInLanes(count, setup.chargeCount, setup.pairs.data(), lanes, most);
+    int longest = 0;
     for (int d = 0; d < count; ++d) {
         const float *point = lanes[d].point;
-        QuietEnd &end = ends[d];
-        end.tookOneMore = lanes[d].tookOneMore;
-        end.evaluated = taken < most && !end.tookOneMore;
-        std::copy_n(lanes[d].values, 2, end.values.begin());
-        std::copy_n(lanes[d].proven, 2, end.proven.begin());
-        walks[d]->tookQuietSteps(taken + int(end.tookOneMore),
-                                 {point[0], point[1], point[2], Charges == 4 ? point[3] : walks[d]->point().ym});
+        walks[d]->tookQuietSteps(lanes[d].taken, {point[0], point[1], point[2], point[3]});
+        stopped[d] = lanes[d].stopped;
+        longest = std::max(longest, lanes[d].taken);
     }
-    return taken;
-}
-
-// With the number of walks known here, their loops unroll and their
-// values stay in registers.
-template <int Charges, int count>
-int takeQuietStepsOf(const TraceSetup &setup, DirectionWalk *const walks[], int most, QuietEnd ends[])
-{
-    constexpr int pairs = Charges / 2;
-    const ChargePairLanes *lanes[maxChargePairs]{};
-    for (int d = 0; d < count; ++d) {
-        most = std::min(most, walks[d]->quietStepsAllowed());
-        ends[d] = {};
-        for (int pair = 0; pair < pairs; ++pair)
-            lanes[d * pairs + pair] = &setup.pairs[pair];
-    }
-    const int inLanes = takeQuietStepsInLanes<Charges, count>(setup, walks, most, ends);
-    if (inLanes >= 0)
-        return inLanes;
-    QuietWalk quiet[count];
-    for (int d = 0; d < count; ++d)
-        quiet[d] = QuietWalk(*walks[d]);
-    float x[maxChargePairs]{};
-    float y[maxChargePairs]{};
-    ChargeValues values[maxChargePairs];
-    unsigned proven[maxChargePairs];
-    TracedPoint next[count];
-    int taken = 0;
-    for (; taken < most; ++taken) {
-        for (int d = 0; d < count; ++d) {
-            for (int pair = 0; pair < pairs; ++pair) {
-                x[d * pairs + pair] = quiet[d].point.x;
-                y[d * pairs + pair] = quiet[d].point.y;
-            }
-        }
-        // The same choice of kernel as traceStep and advanceTogether.
-        if constexpr (count * pairs == 1)
-            proven[0] = evaluateChargePair(setup.pairs[0], x[0], y[0], values[0]);
-        else
-            evaluateChargePairs(count * pairs, lanes, x, y, values, proven);
-        bool allQuiet = true;
-        for (int d = 0; d < count; ++d) {
-            ends[d].tookOneMore =
-                provenStep<Charges>(quiet[d].point, values + d * pairs, proven + d * pairs, next[d])
-                && quiet[d].quietTo(next[d]);
-            allQuiet = allQuiet && ends[d].tookOneMore;
-        }
-        if (!allQuiet)
-            break;
-        for (int d = 0; d < count; ++d)
-            quiet[d].point = next[d];
-    }
-    for (int d = 0; d < count; ++d) {
-        QuietEnd &end = ends[d];
-        end.tookOneMore = taken < most && end.tookOneMore;
-        end.evaluated = taken < most && !end.tookOneMore;
-        if (end.evaluated) {
-            std::copy_n(values + d * pairs, pairs, end.values.begin());
-            std::copy_n(proven + d * pairs, pairs, end.proven.begin());
-        }
-        walks[d]->tookQuietSteps(taken + int(end.tookOneMore), end.tookOneMore ? next[d] : quiet[d].point);
-    }
-    return taken;
+    return longest;
 }
 
 } // namespace
 
-int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, QuietEnd ends[])
-{
-    if (setup.quadrupole) {
-        return count == 1 ? takeQuietStepsOf<4, 1>(setup, walks, most, ends)
-                          : takeQuietStepsOf<4, 2>(setup, walks, most, ends);
-    }
-    switch (count) {
-    case 1:
-        return takeQuietStepsOf<2, 1>(setup, walks, most, ends);
-    case 2:
-        return takeQuietStepsOf<2, 2>(setup, walks, most, ends);
-    case 3:
-        return takeQuietStepsOf<2, 3>(setup, walks, most, ends);
-    default:
-        return takeQuietStepsOf<2, 4>(setup, walks, most, ends);
-    }
-}
-
 int stepTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most)
 {
-    QuietEnd ends[maxDirectionsTogether];
-    const int taken = takeQuietSteps(setup, count, walks, most, ends);
-    // A walk whose step where the run ended was not quiet takes it in full
-    // with the values found there; one that may not step quietly any further
-    // is evaluated afresh.
+    bool stopped[maxDirectionsTogether];
+    const int taken = takeQuietSteps(setup, count, walks, most, stopped);
+    // A walk that stopped at a step that is not quiet, or may not step
+    // quietly any further, takes its next step in full.
     DirectionWalk *due[maxDirectionsTogether];
     int dueCount = 0;
     for (int d = 0; d < count; ++d) {
-        DirectionWalk &walk = *walks[d];
-        if (ends[d].evaluated) {
-            TracedPoint next = walk.point();
-            const bool moved = setup.quadrupole
-                ? finishStep<4>(setup, next, walk.slotValues(), ends[d].values.data(), ends[d].proven.data(),
-                                walk.fallbacks())
-                : finishStep<2>(setup, next, walk.slotValues(), ends[d].values.data(), ends[d].proven.data(),
-                                walk.fallbacks());
-            walk.advance(moved, next);
-        } else if (!ends[d].tookOneMore && walk.quietStepsAllowed() == 0) {
-            due[dueCount++] = &walk;
-        }
+        if (stopped[d] || walks[d]->quietStepsAllowed() == 0)
+            due[dueCount++] = walks[d];
     }
     if (dueCount == 1) {
         // Alone, a walk takes the shortest way through the step.
@@ -418,7 +284,7 @@ int stepTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[
     } else if (dueCount > 1) {
         advanceTogether(setup, dueCount, due);
     }
-    return taken < most || dueCount > 0 ? taken + 1 : taken;
+    return dueCount > 0 ? taken + 1 : taken;
 }
 
 PixelPoint pixelsOf(const TracedPoint &point)

@@ -195,26 +195,10 @@ private:
 // One step of each of `count` (1 to directionsTogether) walks, at once.
 void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[]);
 
-// Where quiet steps leave a walk: whether its step after the run was quiet
-// too and taken, and otherwise, where a step ended the run, its charges'
-// values at that step, pair by pair, for its full step.
-struct QuietEnd {
-    bool tookOneMore = false;
-    bool evaluated = false;
-    std::array<ChargeValues, 2> values{};
-    std::array<unsigned, 2> proven{};
-};
-
-// Up to `most` steps of each of `count` (1 to directionsTogether) running
-// walks, at once, for as long as every step of every walk is quiet and
-// every charge and move proven: such steps need no slots, fallbacks or
-// drawing. Returns how many. Where a step ends the run, each walk whose own
-// step there was quiet takes it as well; the others' steps there are left to
-// a full step, so that the last step of a walk always stores its slots.
-int takeQuietSteps(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most, QuietEnd ends[]);
-
 // Steps of `count` (1 to directionsTogether) running walks side by side,
-// up to `most` each: quiet steps for as long as all of them have one, then
-// each walk's next step, quiet where it is and in full where not. Returns
-// the most steps any of the walks took.
+// up to `most` each: quiet steps, which store nothing but the point, until
+// one walk has taken `most` or meets a step that is not quiet; then the
+// next step in full of each walk that met one or may not step quietly any
+// further, so that the last step of a walk always stores its slots.
+// Returns the most steps any of the walks took.
 int stepTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[], int most);

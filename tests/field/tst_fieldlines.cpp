@@ -328,7 +328,7 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
 using Arctan = double (*)(double dy, double dx);
 
 // A build of the kernel's quiet steps, as quietStepsInLanes.
-using QuietSteps = int (*)(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+using QuietSteps = void (*)(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
 } // namespace
 
@@ -454,50 +454,44 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
     QTest::addColumn<QuietSteps>("build");
     QTest::addColumn<int>("configuration");
     QTest::addColumn<int>("walks");
-    const QuietSteps chosen = quietStepsInLanes;
-    for (const auto &[name, configuration] : {std::pair{"dipole", Dipole}, std::pair{"two positive", TwoPositive}})
-        for (int walks = 1; walks <= 4; ++walks)
-            QTest::addRow("chosen build, %s, %d walks", name, walks) << chosen << int(configuration) << walks;
-    for (int walks = 1; walks <= 2; ++walks)
-        QTest::addRow("chosen build, quadrupole, %d walks", walks) << chosen << int(Quadrupole) << walks;
-#if VOLTARIA_X86_KERNELS
-    // Each build by itself, also those that this processor's choice passes over.
+    // Each build by itself, also those that this processor's choice passes
+    // over. With fewer walks than lanes, a walk goes ahead of itself at
+    // guessed points.
     struct Build {
         const char *name;
         bool present;
         QuietSteps steps;
-        QList<int> walksOfTwo;
-        QList<int> walksOfFour;
     };
+#if VOLTARIA_X86_KERNELS
     const bool fused = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     const Build builds[] = {
-        {"SSE2", true, [](int, int, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most) {
-             return quietStepsBaseline(pairs[0], walks, most);
-         }, {1}, {}},
-        {"AVX", bool(__builtin_cpu_supports("avx")), quietStepsWide, {1, 2}, {1}},
-        {"AVX with FMA", fused, quietStepsWideFma, {1, 2}, {1}},
-        {"AVX-512", bool(__builtin_cpu_supports("avx512f")), quietStepsWidest, {1, 4}, {1, 2}},
+        {"chosen build", true, quietStepsInLanes},
+        {"portable", true, quietStepsPortable},
+        {"SSE2", true, quietStepsBaseline},
+        {"AVX", bool(__builtin_cpu_supports("avx")), quietStepsWide},
+        {"AVX with FMA", fused, quietStepsWideFma},
+        {"AVX-512", bool(__builtin_cpu_supports("avx512f")), quietStepsWidest},
     };
-    // One walk of two charges in a build that takes more goes ahead of
-    // itself at guessed points.
+#else
+    const Build builds[] = {{"chosen build", true, quietStepsInLanes}};
+#endif
     for (const Build &build : builds) {
         if (!build.present)
             continue;
-        for (const int walks : build.walksOfTwo) {
-            QTest::addRow("%s, dipole, %d walks", build.name, walks) << build.steps << int(Dipole) << walks;
-            QTest::addRow("%s, two positive, %d walks", build.name, walks)
-                << build.steps << int(TwoPositive) << walks;
+        for (const auto &[name, configuration] :
+             {std::pair{"dipole", Dipole}, std::pair{"two positive", TwoPositive}, std::pair{"quadrupole", Quadrupole}}) {
+            for (int walks = 1; walks <= maxChargePairs; ++walks)
+                QTest::addRow("%s, %s, %d walks", build.name, name, walks) << build.steps << int(configuration) << walks;
         }
-        for (const int walks : build.walksOfFour)
-            QTest::addRow("%s, quadrupole, %d walks", build.name, walks) << build.steps << int(Quadrupole) << walks;
     }
-#endif
 }
 
-// Steps in vector registers, several walks side by side, against the same
-// walks stepped one at a time: the same points, bit for bit. Their box is
-// the traced region and no point is saved, so only a step that leaves the
-// region or falls back ends them.
+// Quiet steps, several walks side by side, against the same walks stepped
+// one at a time: the same points, bit for bit, after each call. Their box
+// is the traced region and no point is saved, so a walk stops only where
+// its move is too close to call, or close to a charge; it then takes its
+// step in full, and so does its reference. Those stops are few: a bound
+// looser than it needs to be would stop the walks far more often.
 void TestFieldLines::stepsInLanesEqualSingleSteps()
 {
     QFETCH(QuietSteps, build);
@@ -507,32 +501,48 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
     // Directions that stay inside for the steps taken; the quadrupole
     // traces only its upper quarter.
     const std::array<int, 4> directions =
-        setup.quadrupole ? std::array<int, 4>{9, 11} : std::array<int, 4>{7, 9, 6, 10};
-    constexpr int most = 3000;
-    QuietLanesWalk lanes[4];
+        setup.quadrupole ? std::array<int, 4>{9, 11, 10, 12} : std::array<int, 4>{7, 9, 6, 10};
+    constexpr int steps = 3000;
+    QuietLanesWalk lanes[maxChargePairs];
+    TracedPoint reference[maxChargePairs];
+    int taken[maxChargePairs]{};
     for (int w = 0; w < walks; ++w) {
-        const TracedPoint start = startPoint(setup, directions[std::size_t(w)]);
+        reference[w] = startPoint(setup, directions[std::size_t(w)]);
+        const TracedPoint &start = reference[w];
         lanes[w] = {{start.x, start.y, start.xm, start.ym},
                     {0, 0, -INFINITY, -INFINITY},
                     {float(setup.xLimit), float(setup.yLimit), INFINITY, INFINITY},
                     {NAN, NAN, NAN, NAN}};
     }
-    const int taken = build(walks, setup.chargeCount, setup.pairs.data(), lanes, most);
-    if (taken < 0)
-        QSKIP("no build of the kernel here takes this many walks");
-    QCOMPARE(taken, most);
-    for (int w = 0; w < walks; ++w) {
-        TracedPoint point = startPoint(setup, directions[std::size_t(w)]);
-        TraceSlots stored;
-        std::uint64_t fallbacks = 0;
-        for (int step = 0; step < taken; ++step)
-            QVERIFY(traceStep(setup, point, stored, fallbacks));
-        QVERIFY(sameBits(lanes[w].point[0], point.x));
-        QVERIFY(sameBits(lanes[w].point[1], point.y));
-        QVERIFY(sameBits(lanes[w].point[2], point.xm));
-        if (setup.quadrupole)
-            QVERIFY(sameBits(lanes[w].point[3], point.ym));
+    const auto sameAsReference = [&](int w) {
+        const float *point = lanes[w].point;
+        const TracedPoint &p = reference[w];
+        return sameBits(point[0], p.x) && sameBits(point[1], p.y) && sameBits(point[2], p.xm)
+            && sameBits(point[3], p.ym);
+    };
+    TraceSlots stored;
+    std::uint64_t fallbacks = 0;
+    int stops = 0;
+    while (*std::min_element(taken, taken + walks) < steps) {
+        // An odd most, so that calls also end at it.
+        build(walks, setup.chargeCount, setup.pairs.data(), lanes, 97);
+        for (int w = 0; w < walks; ++w) {
+            QVERIFY(lanes[w].taken >= 0 && lanes[w].taken <= 97);
+            for (int step = 0; step < lanes[w].taken; ++step)
+                QVERIFY(traceStep(setup, reference[w], stored, fallbacks));
+            taken[w] += lanes[w].taken;
+            QVERIFY2(sameAsReference(w), qPrintable(QStringLiteral("walk %1 after %2 steps").arg(w).arg(taken[w])));
+            if (lanes[w].stopped) {
+                ++stops;
+                QVERIFY(traceStep(setup, reference[w], stored, fallbacks));
+                const TracedPoint &p = reference[w];
+                std::copy_n(std::array<float, 4>{p.x, p.y, p.xm, p.ym}.begin(), 4, lanes[w].point);
+                ++taken[w];
+            }
+        }
     }
+    qInfo("%d stops in %d steps", stops, std::accumulate(taken, taken + walks, 0));
+    QVERIFY2(stops * 1000 <= 15 * std::accumulate(taken, taken + walks, 0), "quiet steps stop too often: a bound is looser than it needs to be");
 }
 
 void TestFieldLines::walksTogetherEqualWalksAlone_data()
