@@ -96,14 +96,15 @@ bool evaluateChargeExtended(const TraceSetup &setup, int k, float x, float y, Tr
 bool traceStep(const TraceSetup &setup, TracedPoint &point, TraceSlots &slots, std::uint64_t &fallbacks);
 
 // Directions traced side by side on one thread: their steps are
-// independent, so the processor overlaps them. As many as make
+// independent, so the processor overlaps them. At most as many as make
 // maxChargePairs pairs of charges.
 constexpr int maxDirectionsTogether = maxChargePairs;
 
-inline int directionsTogether(const TraceSetup &setup)
-{
-    return maxChargePairs / (setup.chargeCount / 2);
-}
+// Two share the lanes of the quiet steps best: a walk alone guesses further
+// ahead, along a longer chain of guesses, and with more walks their runs
+// of quiet steps end more often.
+constexpr int directionsTogether = 2;
+static_assert(directionsTogether * 2 <= maxChargePairs, "two walks of four charges go together");
 
 // The point rounded to pixels: x, y, xm, ym.
 using PixelPoint = std::array<std::int64_t, 4>;
@@ -192,10 +193,10 @@ private:
     std::array<float, 4> m_quietHighest{};
 };
 
-// One step of each of `count` (1 to directionsTogether) walks, at once.
+// One step of each of `count` walks (see maxDirectionsTogether), at once.
 void advanceTogether(const TraceSetup &setup, int count, DirectionWalk *const walks[]);
 
-// Steps of `count` (1 to directionsTogether) running walks side by side,
+// Steps of `count` running walks (see maxDirectionsTogether) side by side,
 // up to `most` each: quiet steps, which store nothing but the point, until
 // one walk has taken `most` or meets a step that is not quiet; then the
 // next step in full of each walk that met one or may not step quietly any

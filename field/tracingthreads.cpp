@@ -66,9 +66,9 @@ public:
             return 0;
         // The longest first, so that the walks that decide when the redraw
         // ends start at once; up to an even share of the walks still
-        // running: a vector of walks costs little more per step than one
-        // walk, but a walk kept in a thread's vector while the other
-        // threads have none waits for its companions' steps.
+        // running: walks side by side share a vector's lanes, and a walk
+        // kept in a thread's vector while the other threads have none
+        // shares lanes it could have had to itself.
         const int share = (m_tracing + m_threads - 1) / m_threads;
         const int count = std::min({together, share, int(m_waiting.size())});
         std::copy_n(m_waiting.begin(), count, walks);
@@ -156,10 +156,9 @@ void traceShare(const TraceSetup &sharedSetup, WalkPool &pool, AfterStretch &&af
 {
     // A copy of its own, away from what the other threads write.
     const TraceSetup setup = sharedSetup;
-    const int together = directionsTogether(setup);
-    DirectionWalk *walks[maxDirectionsTogether];
+    DirectionWalk *walks[directionsTogether];
     for (;;) {
-        const int count = pool.take(walks, together);
+        const int count = pool.take(walks, directionsTogether);
         if (count == 0)
             return;
         for (int s = 0; s < stretchSteps;) {
