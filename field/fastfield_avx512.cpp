@@ -133,6 +133,19 @@ inline Lanes negated(Lanes v)
     return _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(v), _mm512_set1_epi64(INT64_MIN)));
 }
 
+// The processor's estimate, within 2^-14 of 1 / sqrt(v), and one Newton
+// step: y (3 - v y²) / 2 with y = (1 + e) / sqrt(v) is
+// (1 - 3e²/2 - e³/2) / sqrt(v), within 1.5 * 2^-28 of it, and its four
+// roundings add 2^-51: well inside 2^-26. The divider is left alone.
+inline Lanes reciprocalSquareRoot(Lanes v)
+{
+    const Lanes estimate = _mm512_rsqrt14_pd(v);
+    const Lanes half = _mm512_mul_pd(v, _mm512_set1_pd(0.5));
+    const Lanes correction =
+        _mm512_fnmadd_pd(half, _mm512_mul_pd(estimate, estimate), _mm512_set1_pd(1.5));
+    return _mm512_mul_pd(estimate, correction);
+}
+
 inline Lanes loadFloats(const float *floats)
 {
     return _mm512_cvtps_pd(_mm256_loadu_ps(floats));

@@ -110,6 +110,12 @@ inline Mask either(Mask a, Mask b)
     return a || b;
 }
 
+// Rounded twice.
+inline Lanes reciprocalSquareRoot(Lanes v)
+{
+    return 1.0 / std::sqrt(v);
+}
+
 inline Lanes loadFloats(const float *floats)
 {
     return *floats;

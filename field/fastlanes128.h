@@ -104,6 +104,12 @@ inline Lanes negated(Lanes v)
     return _mm_xor_pd(v, _mm_set1_pd(-0.0));
 }
 
+// Rounded twice.
+inline Lanes reciprocalSquareRoot(Lanes v)
+{
+    return _mm_div_pd(_mm_set1_pd(1.0), _mm_sqrt_pd(v));
+}
+
 inline Lanes loadFloats(const float *floats)
 {
     return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(floats))));

@@ -95,6 +95,12 @@ inline Lanes negated(Lanes v)
     return _mm256_xor_pd(v, _mm256_set1_pd(-0.0));
 }
 
+// Rounded twice.
+inline Lanes reciprocalSquareRoot(Lanes v)
+{
+    return _mm256_div_pd(_mm256_set1_pd(1.0), _mm256_sqrt_pd(v));
+}
+
 inline Lanes loadFloats(const float *floats)
 {
     return _mm256_cvtps_pd(_mm_loadu_ps(floats));

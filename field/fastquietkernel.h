@@ -2,7 +2,8 @@
 
 // Quiet steps in vector registers, one point a lane, shared by every build
 // of the kernel. The including source defines, beside the operations of
-// field/fastfieldkernel.h: lanesPerVector; either; negated; loadFloats
+// field/fastfieldkernel.h: lanesPerVector; either; negated;
+// reciprocalSquareRoot (1 / sqrt(v) within 2^-26 of it); loadFloats
 // (lanesPerVector floats into the lanes), storeFloats and storeDoubles
 // (the lanes out again) and bitsOf (a mask as bit l for lane l). Like that
 // header it includes nothing itself.
@@ -76,8 +77,9 @@ struct QuietStep {
 //   float unit in [4, 8), and in [1, 2)), and cos and sin move by no more;
 // - d² rounded to float changes N / d² by 2^-24 of it, the last rounding to
 //   float the field by 2^-24 of it, the extended arithmetic by some 2^-62;
-// - the double evaluation here rounds six times, by 2^-53 each;
-// below 2^-21 + 2^-23 + 2^-24 + 2^-50 of m in all. The unit vector
+// - 1 / d³ as the cube of reciprocalSquareRoot(d²) is within 3 * 2^-26 of
+//   it, and the double evaluation here rounds eight times, by 2^-53 each;
+// below 2^-21 + 2^-23 + 2^-24 + 2^-24 + 2^-49 of m in all. The unit vector
 // (cos a, sin a) is (dx, dy) / d turned into the half-plane dx > 0, which
 // the gain, chosen by the side of the charge (see ChargePairLanes), turns
 // back. Straight above or below a charge (dx = 0) the angle is a constant,
@@ -99,11 +101,13 @@ inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], co
         const Lanes dy = at[Y] - charge.y;
         const Lanes d2 = multiplyAdd(dx, dx, dy * dy);
         const Lanes gain = select(greater(dx, zero), charge.gainRight, charge.gainLeft);
-        const Lanes distance = squareRoot(d2);
-        const Lanes perDistance = charge.numerator * gain / (d2 * distance);
+        const Lanes strength = charge.numerator * gain;
+        const Lanes inverseDistance = reciprocalSquareRoot(d2);
+        const Lanes inverseSquare = inverseDistance * inverseDistance;
+        const Lanes perDistance = strength * (inverseSquare * inverseDistance);
         fieldX[k] = dx * perDistance;
         fieldY[k] = dy * perDistance;
-        magnitudes = magnitudes + absolute(perDistance * distance);
+        magnitudes = multiplyAdd(absolute(strength), inverseSquare, magnitudes);
         const Mask fine = both(notEqual(dx, zero), greater(d2, constant(1.0)));
         quiet = k == 0 ? fine : both(quiet, fine);
     }

@@ -12,8 +12,9 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -341,6 +342,8 @@ private slots:
     void fastStepsEqualExtended();
     void stepsInLanesEqualSingleSteps_data();
     void stepsInLanesEqualSingleSteps();
+    void quietMovesEqualFullSteps_data();
+    void quietMovesEqualFullSteps();
     void walksTogetherEqualWalksAlone_data();
     void walksTogetherEqualWalksAlone();
     void sameLinesOnAnyThreads_data();
@@ -449,14 +452,17 @@ void TestFieldLines::fastStepsEqualExtended()
     plainTraces().insert_or_assign(std::tuple(configuration, width, height), std::move(plain));
 }
 
-void TestFieldLines::stepsInLanesEqualSingleSteps_data()
+namespace {
+
+// Each build of the quiet steps by itself, also those that this
+// processor's choice passes over, for each traced configuration and number
+// of walks. With fewer walks than lanes, a walk goes ahead of itself at
+// guessed points.
+void addQuietStepsRows()
 {
     QTest::addColumn<QuietSteps>("build");
     QTest::addColumn<int>("configuration");
     QTest::addColumn<int>("walks");
-    // Each build by itself, also those that this processor's choice passes
-    // over. With fewer walks than lanes, a walk goes ahead of itself at
-    // guessed points.
     struct Build {
         const char *name;
         bool present;
@@ -484,6 +490,13 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
                 QTest::addRow("%s, %s, %d walks", build.name, name, walks) << build.steps << int(configuration) << walks;
         }
     }
+}
+
+} // namespace
+
+void TestFieldLines::stepsInLanesEqualSingleSteps_data()
+{
+    addQuietStepsRows();
 }
 
 // Quiet steps, several walks side by side, against the same walks stepped
@@ -543,6 +556,63 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
     }
     qInfo("%d stops in %d steps", stops, std::accumulate(taken, taken + walks, 0));
     QVERIFY2(stops * 1000 <= 15 * std::accumulate(taken, taken + walks, 0), "quiet steps stop too often: a bound is looser than it needs to be");
+}
+
+void TestFieldLines::quietMovesEqualFullSteps_data()
+{
+    addQuietStepsRows();
+}
+
+// One quiet step from each of many points, anywhere in the traced region or
+// close to a charge, against the full step from the same point: wherever
+// the quiet step is taken, it lands where the full step does, bit for bit.
+// The fields it moves by are only known within a bound; a bound too tight
+// for them lands some of these steps a float off.
+void TestFieldLines::quietMovesEqualFullSteps()
+{
+    QFETCH(QuietSteps, build);
+    QFETCH(int, configuration);
+    QFETCH(int, walks);
+    const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
+    std::mt19937 random(unsigned(configuration * 10 + walks));
+    std::uniform_real_distribution<float> anywhereX(0, float(setup.xLimit));
+    std::uniform_real_distribution<float> anywhereY(0, float(setup.yLimit));
+    std::uniform_real_distribution<float> nearby(-30, 30);
+    constexpr int points = 20000;
+    int quiet = 0;
+    for (int first = 0; first < points; first += walks) {
+        QuietLanesWalk lanes[maxChargePairs];
+        TracedPoint from[maxChargePairs];
+        for (int w = 0; w < walks; ++w) {
+            const int n = first + w;
+            const TracedCharge &charge = setup.charges[std::size_t(n % setup.chargeCount)];
+            const bool close = n % 2 == 0;
+            const float x = close ? float(charge.x) + nearby(random) : anywhereX(random);
+            const float y = close ? float(charge.y) + nearby(random) : anywhereY(random);
+            from[w] = {x, y, float(2 * setup.centreX) - x, float(2 * setup.centreY) - y};
+            lanes[w] = {{from[w].x, from[w].y, from[w].xm, from[w].ym},
+                        {-INFINITY, -INFINITY, -INFINITY, -INFINITY},
+                        {INFINITY, INFINITY, INFINITY, INFINITY},
+                        {NAN, NAN, NAN, NAN}};
+        }
+        build(walks, setup.chargeCount, setup.pairs.data(), lanes, 1);
+        for (int w = 0; w < walks; ++w) {
+            TracedPoint expected = from[w];
+            if (lanes[w].taken == 1) {
+                ++quiet;
+                TraceSlots stored;
+                std::uint64_t fallbacks = 0;
+                QVERIFY(traceStep(setup, expected, stored, fallbacks));
+            } else {
+                QVERIFY(lanes[w].stopped);
+            }
+            const float *point = lanes[w].point;
+            QVERIFY2(sameBits(point[0], expected.x) && sameBits(point[1], expected.y)
+                         && sameBits(point[2], expected.xm) && sameBits(point[3], expected.ym),
+                     qPrintable(QStringLiteral("from (%1, %2)").arg(double(from[w].x), 0, 'g', 9).arg(double(from[w].y), 0, 'g', 9)));
+        }
+    }
+    QVERIFY2(quiet > points * 3 / 4, qPrintable(QStringLiteral("%1 of %2 quiet").arg(quiet).arg(points)));
 }
 
 void TestFieldLines::walksTogetherEqualWalksAlone_data()
