@@ -120,17 +120,17 @@ inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
     return _mm512_fmadd_pd(a, b, c);
 }
 
+inline Lanes negated(Lanes v)
+{
+    return _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(v), _mm512_set1_epi64(INT64_MIN)));
+}
+
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 8;
 
 inline Mask either(Mask a, Mask b)
 {
     return Mask(a | b);
-}
-
-inline Lanes negated(Lanes v)
-{
-    return _mm512_castsi512_pd(_mm512_xor_epi64(_mm512_castpd_si512(v), _mm512_set1_epi64(INT64_MIN)));
 }
 
 // The processor's estimate, within 2^-14 of 1 / sqrt(v), and one Newton

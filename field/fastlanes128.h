@@ -91,17 +91,17 @@ inline Lanes squareRoot(Lanes v)
     return _mm_sqrt_pd(v);
 }
 
+inline Lanes negated(Lanes v)
+{
+    return _mm_xor_pd(v, _mm_set1_pd(-0.0));
+}
+
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 2;
 
 inline Mask either(Mask a, Mask b)
 {
     return _mm_or_pd(a, b);
-}
-
-inline Lanes negated(Lanes v)
-{
-    return _mm_xor_pd(v, _mm_set1_pd(-0.0));
 }
 
 // Rounded twice.

@@ -82,17 +82,17 @@ inline Lanes squareRoot(Lanes v)
     return _mm256_sqrt_pd(v);
 }
 
+inline Lanes negated(Lanes v)
+{
+    return _mm256_xor_pd(v, _mm256_set1_pd(-0.0));
+}
+
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 4;
 
 inline Mask either(Mask a, Mask b)
 {
     return _mm256_or_pd(a, b);
-}
-
-inline Lanes negated(Lanes v)
-{
-    return _mm256_xor_pd(v, _mm256_set1_pd(-0.0));
 }
 
 // Rounded twice.

@@ -2,7 +2,7 @@
 
 // Quiet steps in vector registers, one point a lane, shared by every build
 // of the kernel. The including source defines, beside the operations of
-// field/fastfieldkernel.h: lanesPerVector; either; negated;
+// field/fastfieldkernel.h: lanesPerVector; either;
 // reciprocalSquareRoot (1 / sqrt(v) within 2^-26 of it); loadFloats
 // (lanesPerVector floats into the lanes), storeFloats and storeDoubles
 // (the lanes out again) and bitsOf (a mask as bit l for lane l). Like that
@@ -15,13 +15,13 @@
 
 namespace {
 
-// One charge in every lane.
+// One charge in every lane, with its numerator times the gain on either
+// side of it.
 struct ChargeInLanes {
     Lanes x;
     Lanes y;
-    Lanes numerator;
-    Lanes gainRight;
-    Lanes gainLeft;
+    Lanes strengthRight;
+    Lanes strengthLeft;
 };
 
 struct MovedLanes {
@@ -100,8 +100,7 @@ inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], co
         const Lanes dx = at[X] - charge.x;
         const Lanes dy = at[Y] - charge.y;
         const Lanes d2 = multiplyAdd(dx, dx, dy * dy);
-        const Lanes gain = select(greater(dx, zero), charge.gainRight, charge.gainLeft);
-        const Lanes strength = charge.numerator * gain;
+        const Lanes strength = select(greater(dx, zero), charge.strengthRight, charge.strengthLeft);
         const Lanes inverseDistance = reciprocalSquareRoot(d2);
         const Lanes inverseSquare = inverseDistance * inverseDistance;
         const Lanes perDistance = strength * (inverseSquare * inverseDistance);
@@ -152,8 +151,9 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
     for (int k = 0; k < Charges; ++k) {
         const ChargePairLanes &pair = pairs[k / 2];
         const int lane = k % 2;
-        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]), constant(pair.numerator[lane]),
-                      constant(pair.gainRight[lane]), constant(pair.gainLeft[lane])};
+        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]),
+                      constant(pair.numerator[lane] * pair.gainRight[lane]),
+                      constant(pair.numerator[lane] * pair.gainLeft[lane])};
     }
     // Each lane's walk's box and saved point; the lanes left over copy the
     // first walk's.
