@@ -1,6 +1,6 @@
 #include "app/fieldviewwidget.h"
 
-#include "field/picture.h"
+#include "field/raster/picture.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>

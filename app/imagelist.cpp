@@ -1,6 +1,6 @@
 #include "app/imagelist.h"
 
-#include "field/equipotentials.h"
+#include "field/equipotentials/equipotentials.h"
 #include "ui/colours.h"
 
 #include <QGuiApplication>

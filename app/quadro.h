@@ -2,7 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/imagelist.h"
-#include "field/fieldview.h"
+#include "field/view/fieldview.h"
 #include "lang/languages.h"
 #include "ui/qttranslations.h"
 

@@ -1,6 +1,6 @@
-#include "field/equipotentials.h"
-#include "field/fieldview.h"
-#include "field/picture.h"
+#include "field/equipotentials/equipotentials.h"
+#include "field/view/fieldview.h"
+#include "field/raster/picture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The pointer probe on a full-HD client area: computation and window picture
 // per mouse move, for every configuration with the components toggle up and down.
 
-#include "field/fieldview.h"
+#include "field/view/fieldview.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "plainstep.h"
-#include "field/fieldview.h"
-#include "field/picture.h"
-#include "field/tracing.h"
+#include "field/view/fieldview.h"
+#include "field/raster/picture.h"
+#include "field/tracing/tracing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,7 @@ namespace {
 TraceSetup setupOf(const FieldView &view, int configuration)
 {
     return traceSetup(configuration, view.viewWidth, view.viewHeight, view.centreX, view.centreY,
-                      view.chargeOffset, view.fieldGain, view.signIndex);
+                      view.chargeOffset, view.fieldGain);
 }
 
 // Steps of one redraw with lines, counted by a traced run of every direction.
@@ -20,7 +20,6 @@ std::uint64_t stepsOfRedraw(int configuration, int width, int height)
         return 0;
     FieldView view;
     view.redraw(configuration, false, width, height);
-    view.signIndex = 3 - configuration;
     const TraceSetup setup = setupOf(view, configuration);
     std::uint64_t steps = 0;
     for (int i = 0; i < tracedDirections; ++i) {
@@ -39,7 +38,7 @@ void redraw(benchmark::State &state)
     const int width = int(state.range(1));
     const int height = int(state.range(2));
     FieldView view;
-    view.tracingThreads = int(state.range(3));
+    view.threads = int(state.range(3));
     for (auto _ : state)
         benchmark::DoNotOptimize(view.redraw(configuration, true, width, height));
     const double steps = double(stepsOfRedraw(configuration, width, height));
@@ -56,7 +55,6 @@ void plainPort(benchmark::State &state)
     const int configuration = int(state.range(0));
     FieldView view;
     view.redraw(configuration, false, int(state.range(1)), int(state.range(2)));
-    view.signIndex = 3 - configuration;
     const TraceSetup setup = setupOf(view, configuration);
     Picture picture(view.viewWidth, view.viewHeight, clBlack);
     picture.pen = clGray;

@@ -6,11 +6,11 @@
 //   fallbackprecision [WIDTH HEIGHT]
 
 #include "plainstep.h"
-#include "field/fastfield.h"
-#include "field/fieldview.h"
-#include "field/picture.h"
-#include "field/tracing.h"
-#include "field/tracingthreads.h"
+#include "field/tracing/kernelbuilds.h"
+#include "field/view/fieldview.h"
+#include "field/raster/picture.h"
+#include "field/tracing/tracing.h"
+#include "field/tracing/tracingthreads.h"
 
 #include <quadmath.h>
 
@@ -80,6 +80,7 @@ struct Count {
 template <class Math>
 void traceLines(const TraceSetup &setup, Picture &picture, Count &count)
 {
+    const KernelBuild &portable = kernelBuilds().back();
     for (int i = 0; i < tracedDirections; ++i) {
         TracedPoint p = start<Math>(setup, i);
         TraceSlots slots;
@@ -87,7 +88,7 @@ void traceLines(const TraceSetup &setup, Picture &picture, Count &count)
             bool onCharge = false;
             for (int pair = 0; pair < setup.chargeCount / 2 && !onCharge; ++pair) {
                 ChargeValues values;
-                const unsigned proven = evaluateChargePairPortable(setup.pairs[std::size_t(pair)], p.x, p.y, values);
+                const unsigned proven = portable.evaluatePair(setup.pairs[std::size_t(pair)], p.x, p.y, values);
                 for (int lane = 0; lane < 2 && !onCharge; ++lane) {
                     const std::size_t k = std::size_t(2 * pair + lane);
                     ++count.evaluations;
@@ -132,9 +133,8 @@ int main(int argc, char *argv[])
     for (const int configuration : {Dipole, TwoPositive, Quadrupole}) {
         FieldView view;
         view.redraw(configuration, false, width, height);
-        view.signIndex = 3 - configuration;
         const TraceSetup setup = traceSetup(configuration, width, height, view.centreX, view.centreY,
-                                            view.chargeOffset, view.fieldGain, view.signIndex);
+                                            view.chargeOffset, view.fieldGain);
         Picture extended(width, height, clBlack);
         extended.pen = clGray;
         int lit = 0;

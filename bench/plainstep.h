@@ -1,8 +1,8 @@
 #pragma once
 
-#include "field/numbers.h"
-#include "field/picture.h"
-#include "field/tracing.h"
+#include "field/model/numbers.h"
+#include "field/raster/picture.h"
+#include "field/tracing/tracing.h"
 
 // One step of the plain, unproven tracing that the benchmarks measure
 // against: the point moved by the charges' fields summed in Real, and the

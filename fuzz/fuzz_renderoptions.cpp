@@ -3,7 +3,7 @@
 // Accepted pointer events then run on a small field view, with coordinates
 // anywhere in the int range.
 
-#include "field/fieldview.h"
+#include "field/view/fieldview.h"
 #include "tools/renderoptions.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/colour.h"
+#include "field/raster/colour.h"
 
 #include <string>
 #include <vector>

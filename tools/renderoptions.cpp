@@ -1,6 +1,6 @@
 #include "tools/renderoptions.h"
 
-#include "field/fieldview.h"
+#include "field/view/fieldview.h"
 
 #include <charconv>
 #include <optional>

@@ -1,8 +1,8 @@
 // voltaria-render: the field view of the main window without a window, for
 // worksheets and automation. It runs the same redraw, probe and click code.
 
-#include "field/equipotentials.h"
-#include "field/fieldview.h"
+#include "field/equipotentials/equipotentials.h"
+#include "field/view/fieldview.h"
 #include "tools/equipotentialreport.h"
 #include "tools/movereport.h"
 #include "tools/pngencoder.h"
@@ -157,7 +157,7 @@ std::string flushStandardOutput()
 int run(const RenderOptions &options, OutputFile &output)
 {
     FieldView view;
-    view.tracingThreads = options.threads;
+    view.threads = options.threads;
     // The window's activation: one full redraw for the client area.
     view.redraw(options.configuration, options.linesDown, options.width, options.height,
                 {[] {}, [](int) {}, [] {}}, options.equipotentialsDown);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/picture.h"
+#include "field/raster/picture.h"
 
 #include <cstdint>
 #include <vector>

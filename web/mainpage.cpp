@@ -44,7 +44,7 @@ void MainPage::startUp(std::string_view languageTag)
     // The about box the desktop program creates at start sets the caption last.
     infoClick();
     // The page runs on the browser's one thread.
-    fieldView.tracingThreads = 1;
+    fieldView.threads = 1;
     fieldView.background.brush = clBlack;
     fieldView.window.pen = clWhite;
     fieldView.window.brush = clWhite;

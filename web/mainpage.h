@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/fieldview.h"
+#include "field/view/fieldview.h"
 #include "lang/languages.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/fieldviewwidget.h"
 #include "app/quadro.h"
-#include "field/equipotentials.h"
+#include "field/equipotentials/equipotentials.h"
 #include "tests/support/languagefixture.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "field/equipotentials.h"
-#include "field/fieldview.h"
+#include "field/equipotentials/equipotentials.h"
+#include "field/view/fieldview.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,12 @@
+#pragma once
+
+// The six charge arrangements, in the order of the configuration list.
+enum Configuration : int {
+    PositiveCharge = 0,
+    NegativeCharge = 1,
+    Dipole = 2,
+    TwoPositive = 3,
+    Quadrupole = 4,
+    ChargedWire = 5,
+};
+constexpr int configurationCount = 6;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "field/view/fieldview.h"
+
+#include <cstdint>
+#include <string>
+
+// The field arrows at one point, shared by the pointer probe and the click
+// marks: fills the slots, draws the arrows onto `canvas` and, when given the
+// panels, writes the readouts.
+class FieldMarks
+{
+public:
+    FieldMarks(FieldView &view, Picture &canvas, bool componentsDown, int x, int y,
+               StatusPanels *panels);
+
+    // Draws what `configuration` shows at the point; anything outside 0 to 5 draws nothing.
+    void run(int configuration);
+
+private:
+    // Slot `slot` for the charge of `sign` at (chargeX, chargeY). False when the
+    // point is too close to it: then the slot keeps its old vector.
+    bool chargeStep(int slot, int chargeX, int chargeY, int sign, Colour colour, bool alwaysDrawn,
+                    bool singleReadouts);
+    void singleChargeReadouts(long double distSquared, int sign);
+    void twoChargeResultant(bool dipole);
+    void fourChargeResultant();
+    void wire();
+    // A line from the point to the tip of (vx, vy), then the arrowhead with its
+    // base points (ax, ay) and (bx, by), all relative to the point.
+    void arrow(long double vx, long double vy, long double ax, long double ay, long double bx,
+               long double by, Colour colour);
+    std::int64_t atX(long double offset) const;
+    std::int64_t atY(long double offset) const;
+    void write(int panel, std::string caption);
+
+    FieldView &m_view;
+    Picture &m_canvas;
+    bool m_componentsDown = false;
+    int m_x = 0;
+    int m_y = 0;
+    StatusPanels *m_panels = nullptr;
+};
