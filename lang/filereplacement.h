@@ -44,6 +44,10 @@ public:
     // Why the file cannot be written, in the system's words
     // ("No space left on device"); empty while all is well.
     const std::string &error() const { return m_error; }
+    // The temporary file's name where it needs one while it is written, on a
+    // file system without unnamed files; empty where it has none, so that
+    // only there must an interrupted program remove it.
+    const std::string &temporaryName() const { return m_temporary; }
 
 private:
     bool openTemporary(const std::string &folder);

@@ -5,6 +5,7 @@
 #include "field/fieldview.h"
 #include "lang/filereplacement.h"
 #include "tools/equipotentialreport.h"
+#include "tools/interruptcleanup.h"
 #include "tools/movereport.h"
 #include "tools/pngencoder.h"
 #include "tools/renderoptions.h"
@@ -113,12 +114,16 @@ int main(int argc, char *argv[])
             complain(cannotWrite(options.outPath, output->error()));
             return exitBadArguments;
         }
+        removeOnInterrupt(output->temporaryName());
     }
     // Whatever fails, what was written is dropped as `output` goes.
+    int status = exitFailure;
     try {
-        return run(options, output ? &*output : nullptr);
+        status = run(options, output ? &*output : nullptr);
     } catch (const std::exception &exception) {
         complain(exception.what());
-        return exitFailure;
     }
+    output.reset();
+    removeOnInterrupt({});
+    return status;
 }
