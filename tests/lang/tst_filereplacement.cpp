@@ -124,15 +124,21 @@ void TestFileReplacement::writtenFileTakesThePlace()
     FileReplacement file(QFile::encodeName(name).toStdString(), FileReplacement::OtherTargets::refused);
     const QByteArray bytes = newPicture();
     QVERIFY(file.write(bytes.constData(), std::size_t(bytes.size())));
-    // While it is written, the new file has no name, so that a writer that
-    // is killed leaves nothing behind.
-    const bool nothingNamedWhileWritten = savetargets::contents(folder.path()) == before;
+    // While it is written, the new file has no name where the file system
+    // allows it, so that a writer that is killed leaves nothing behind;
+    // elsewhere it has a hidden one beside the target.
+    const int unnamed = ::open(QFile::encodeName(folder.path()).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (unnamed >= 0)
+        ::close(unnamed);
+    const auto whileWritten = savetargets::contents(folder.path());
+    const bool namedAsTold = file.temporaryName().empty() == (unnamed >= 0);
     const bool committed = file.commit();
     QDir::setCurrent(previousCurrent);
 
     QVERIFY2(committed, file.error().c_str());
     QVERIFY(file.error().empty());
-    QVERIFY(nothingNamedWhileWritten);
+    QCOMPARE(whileWritten.size(), before.size() + (unnamed >= 0 ? 0 : 1));
+    QVERIFY(namedAsTold);
     QCOMPARE(bytesOf(target), bytes);
     QStringList names{QStringLiteral("picture.png")};
     if (kind == QLatin1String("link")) {

@@ -418,8 +418,12 @@ void TestVoltariaRender::failedWriteKeepsOldFile()
 void TestVoltariaRender::interruptedRunLeavesNothing_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("interrupt (Ctrl+C)") << int(SIGINT);
-    QTest::newRow("terminate (timeout, kill)") << int(SIGTERM);
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::newRow("interrupt (Ctrl+C)") << int(SIGINT) << true;
+    QTest::newRow("terminate (timeout, kill)") << int(SIGTERM) << true;
+    QTest::newRow("hang-up (terminal closed)") << int(SIGHUP) << true;
+    QTest::newRow("interrupt, file system without unnamed files") << int(SIGINT) << false;
+    QTest::newRow("terminate, file system without unnamed files") << int(SIGTERM) << false;
 }
 
 // Stopped while it draws, with the file it writes open: neither the picture
@@ -427,8 +431,18 @@ void TestVoltariaRender::interruptedRunLeavesNothing_data()
 void TestVoltariaRender::interruptedRunLeavesNothing()
 {
     QFETCH(int, signal);
+    QFETCH(bool, unnamedFiles);
 
     QProcess process;
+    if (!unnamedFiles) {
+#ifdef VOLTARIA_WITHOUT_UNNAMED_FILES
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LD_PRELOAD"_s, QStringLiteral(VOLTARIA_WITHOUT_UNNAMED_FILES));
+        process.setProcessEnvironment(environment);
+#else
+        QSKIP("this build cannot hide unnamed files from the program");
+#endif
+    }
     process.start(QStringLiteral(VOLTARIA_RENDER_PATH),
                   {"--size", "4000x4000", "--config", "5", "--lines", "--equipotentials", "--out", outPath()});
     QVERIFY(process.waitForStarted());
