@@ -1,11 +1,14 @@
 #include "app/quadro.h"
 
 #include "app/fieldviewwidget.h"
+#include "lang/filereplacement.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -23,6 +26,24 @@ QString pictureFileName(const QString &configurationText)
             c = u'_';
     }
     return (name.isEmpty() ? QStringLiteral("voltaria") : name) + QStringLiteral(".png");
+}
+
+// Why the picture could not be saved; empty once it is. Only a regular file
+// is written, and whole before it replaces the old one; a FIFO is refused at
+// once rather than waited on.
+QString savePng(const QImage &picture, const QString &path)
+{
+    FileReplacement file(QFile::encodeName(path).toStdString(), FileReplacement::OtherTargets::refused);
+    if (!file.isOpen())
+        return QString::fromStdString(file.error());
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QImageWriter writer(&png, "png");
+    if (!writer.write(picture))
+        return writer.errorString();
+    if (!file.write(png.data().constData(), std::size_t(png.size())) || !file.commit())
+        return QString::fromStdString(file.error());
+    return {};
 }
 
 } // namespace
@@ -54,12 +75,11 @@ void Tfmain::savePicture()
     const QString path = choosePictureFile(pictureFileName(cariche->currentText()));
     if (path.isEmpty())
         return;
-    QImageWriter writer(path, "png");
-    if (writer.write(picture))
+    const QString reason = savePng(picture, path);
+    if (reason.isEmpty())
         return;
     QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
-                      tr("Cannot write the picture to \"%1\": %2")
-                          .arg(QDir::toNativeSeparators(path), writer.errorString()),
+                      tr("Cannot write the picture to \"%1\": %2").arg(QDir::toNativeSeparators(path), reason),
                       QMessageBox::Ok, this);
     error.setTextFormat(Qt::PlainText);
     runModal(error);

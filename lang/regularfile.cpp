@@ -1,35 +1,11 @@
 #include "lang/regularfile.h"
 
+#include "lang/filekind.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
-
-namespace {
-
-std::string systemReason(int error)
-{
-    return std::generic_category().message(error);
-}
-
-// Empty for a regular file.
-std::string refusedType(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return {};
-    if (S_ISDIR(mode))
-        return systemReason(EISDIR);
-    if (S_ISFIFO(mode))
-        return "Not a regular file but a FIFO";
-    if (S_ISSOCK(mode))
-        return "Not a regular file but a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Not a regular file but a device";
-    return "Not a regular file";
-}
-
-} // namespace
 
 RegularFile::RegularFile(const std::string &fileName)
 {
@@ -41,7 +17,7 @@ RegularFile::RegularFile(const std::string &fileName)
         m_error = systemReason(errno);
         return;
     }
-    if (m_error = refusedType(info.st_mode); !m_error.empty())
+    if (m_error = notRegularFileReason(info.st_mode); !m_error.empty())
         return;
     m_descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_descriptor < 0) {
@@ -51,7 +27,7 @@ RegularFile::RegularFile(const std::string &fileName)
     if (::fstat(m_descriptor, &info) != 0)
         m_error = systemReason(errno);
     else
-        m_error = refusedType(info.st_mode);
+        m_error = notRegularFileReason(info.st_mode);
     if (!m_error.empty()) {
         ::close(m_descriptor);
         m_descriptor = -1;

@@ -1,16 +1,20 @@
 #include "app/fieldviewwidget.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/savetargets.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -40,7 +44,8 @@ private slots:
     void copyGivesTheWindowPicture();
     void saveWritesWhatTheRendererWrites_data();
     void saveWritesWhatTheRendererWrites();
-    void failedSaveIsReported();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
     void menuKeyOffersCopyAndSave();
 
 private:
@@ -144,9 +149,23 @@ void QuadroPictureTest::saveWritesWhatTheRendererWrites()
     QVERIFY(sameAsWindowPicture(saved, fmain.fieldView.window));
 }
 
-void QuadroPictureTest::failedSaveIsReported()
+void QuadroPictureTest::failedSaveKeepsOldFile_data()
 {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    for (const savetargets::Kind &kind : savetargets::unwritableKinds)
+        QTest::newRow(kind.row) << QString::fromLatin1(kind.kind) << QString::fromLatin1(kind.reason);
+}
+
+// The message names the file and gives the system's reason; the old file,
+// the window and its picture stay as they were, and the window never waits.
+void QuadroPictureTest::failedSaveKeepsOldFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
     QTemporaryDir folder;
+    QVERIFY(folder.isValid());
     Tfmain fmain;
     QString reported;
     fmain.runModal = [&](QDialog &window) {
@@ -154,15 +173,30 @@ void QuadroPictureTest::failedSaveIsReported()
             reported = box->text();
         return 0;
     };
-    const QString path = folder.filePath(QStringLiteral("missing folder/picture.png"));
-    fmain.choosePictureFile = [&](const QString &) { return path; };
+    // With lines the picture takes more than the one block the old file
+    // holds on the full file system.
+    fmain.linee->setChecked(true);
     QVERIFY(showForInput(fmain, Dipole));
     QTest::mouseRelease(fmain.drawingArea, Qt::LeftButton, Qt::NoModifier, QPoint(450, 200));
     const Picture before = fmain.fieldView.background;
 
+    std::optional<savetargets::Target> target(std::in_place, folder.path(), kind);
+    if (const QString unavailable = target->unavailable(); !unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable));
+    const QString path = target->path();
+    fmain.choosePictureFile = [&](const QString &) { return path; };
+    const savetargets::Deadline deadline(20);
+    QElapsedTimer timer;
+    timer.start();
     QTest::keyClick(&fmain, Qt::Key_S, Qt::ControlModifier);
+    const qint64 elapsed = timer.elapsed();
+    const bool untouched = target->untouched();
+    target.reset();
+
+    QVERIFY2(elapsed < 2000, qPrintable(QString::number(elapsed)));
     QVERIFY2(reported.contains(QDir::toNativeSeparators(path)), qPrintable(reported));
-    // The failure leaves the picture, marks and all.
+    QVERIFY2(reported.endsWith(QStringLiteral(": ") + reason), qPrintable(reported));
+    QVERIFY(untouched);
     QVERIFY(samePixels(fmain.fieldView.background, before));
 }
 

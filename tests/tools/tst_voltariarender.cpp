@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -42,6 +44,8 @@ private slots:
     void badArguments();
     void badArgumentsKeepExistingFile();
     void failedWriteKeepsOldFile();
+    void interruptedRunLeavesNothing_data();
+    void interruptedRunLeavesNothing();
     void outputErrors_data();
     void outputErrors();
     void informationRequests_data();
@@ -409,6 +413,59 @@ void TestVoltariaRender::failedWriteKeepsOldFile()
     // No temporary file is left beside it.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"out.png"_s});
+}
+
+void TestVoltariaRender::interruptedRunLeavesNothing_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::newRow("interrupt (Ctrl+C)") << int(SIGINT) << true;
+    QTest::newRow("terminate (timeout, kill)") << int(SIGTERM) << true;
+    QTest::newRow("hang-up (terminal closed)") << int(SIGHUP) << true;
+    QTest::newRow("interrupt, file system without unnamed files") << int(SIGINT) << false;
+    QTest::newRow("terminate, file system without unnamed files") << int(SIGTERM) << false;
+}
+
+// Stopped while it draws, with the file it writes open: neither the picture
+// nor any temporary file is left in the folder.
+void TestVoltariaRender::interruptedRunLeavesNothing()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, unnamedFiles);
+
+    QProcess process;
+    if (!unnamedFiles) {
+#ifdef VOLTARIA_WITHOUT_UNNAMED_FILES
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"LD_PRELOAD"_s, QStringLiteral(VOLTARIA_WITHOUT_UNNAMED_FILES));
+        process.setProcessEnvironment(environment);
+#else
+        QSKIP("this build cannot hide unnamed files from the program");
+#endif
+    }
+    process.start(QStringLiteral(VOLTARIA_RENDER_PATH),
+                  {"--size", "4000x4000", "--config", "5", "--lines", "--equipotentials", "--out", outPath()});
+    QVERIFY(process.waitForStarted());
+    // The file it writes is open once a descriptor leads into the folder,
+    // named or not ("/folder/#123 (deleted)").
+    const std::string descriptors = "/proc/" + std::to_string(process.processId()) + "/fd";
+    const std::string folder = QFile::encodeName(m_dir->path()).toStdString() + '/';
+    const auto writesInFolder = [&] {
+        std::error_code error;
+        for (const auto &descriptor : std::filesystem::directory_iterator(descriptors, error)) {
+            if (std::filesystem::read_symlink(descriptor, error).string().starts_with(folder))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(writesInFolder() || process.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(60000));
+
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TestVoltariaRender::outputErrors_data()
