@@ -1,0 +1,196 @@
+#include "field/raster/smoothstroke.h"
+
+#include "field/raster/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <thread>
+
+// Each segment is cut into pieces a few pixels long, and each piece lights
+// the pixels of its bounding box that its stroke covers: short pieces keep
+// the box close to the stroke at any slope. The coverage of a pixel is
+// 1 - (distance - half width + 1/2), clamped to [0, 1]: a one-pixel line
+// through a pixel's centre covers it fully and fades over one pixel either
+// side. Rows are split between threads; each thread keeps its own rows.
+
+namespace {
+
+constexpr double pieceLength = 4;
+
+// `over` laid on `under` with `alpha` of 255, channel by channel, rounded.
+Colour blend(Colour under, Colour over, unsigned alpha)
+{
+    Colour result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const unsigned a = (under >> shift) & 0xff;
+        const unsigned b = (over >> shift) & 0xff;
+        result |= Colour((a * (255 - alpha) + b * alpha + 127) / 255) << shift;
+    }
+    return result;
+}
+
+struct Piece {
+    double ax, ay, bx, by;
+};
+
+// A coverage of 0 to 255 per pixel of a band of rows.
+class CoverageBand
+{
+public:
+    CoverageBand(int width, int top, int bottom)
+        : m_width(width), m_top(top), m_bottom(bottom), m_cover(std::size_t(width) * (bottom - top), 0)
+    {
+    }
+
+    void add(const Piece &piece, double halfWidth)
+    {
+        const double reach = halfWidth + 0.5;
+        const int left = std::max(0, int(std::floor(std::min(piece.ax, piece.bx) - reach)));
+        const int right = std::min(m_width - 1, int(std::ceil(std::max(piece.ax, piece.bx) + reach)));
+        const int top = std::max(m_top, int(std::floor(std::min(piece.ay, piece.by) - reach)));
+        const int bottom = std::min(m_bottom - 1, int(std::ceil(std::max(piece.ay, piece.by) + reach)));
+        const double dx = piece.bx - piece.ax;
+        const double dy = piece.by - piece.ay;
+        const double length2 = dx * dx + dy * dy;
+        for (int y = top; y <= bottom; ++y) {
+            std::uint8_t *row = &m_cover[std::size_t(y - m_top) * m_width];
+            for (int x = left; x <= right; ++x) {
+                const double px = x - piece.ax;
+                const double py = y - piece.ay;
+                const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
+                const double distance = std::hypot(px - t * dx, py - t * dy);
+                const double coverage = std::min(1.0, reach - distance);
+                if (coverage <= 0)
+                    continue;
+                const auto level = std::uint8_t(std::lround(coverage * 255));
+                row[x] = std::max(row[x], level);
+            }
+        }
+    }
+
+    void paint(Picture &picture, Colour colour) const
+    {
+        for (int y = m_top; y < m_bottom; ++y) {
+            const std::uint8_t *row = &m_cover[std::size_t(y - m_top) * m_width];
+            for (int x = 0; x < m_width; ++x) {
+                if (row[x] != 0)
+                    picture.setPixel(x, y, blend(picture.pixel(x, y), colour, row[x]));
+            }
+        }
+    }
+
+private:
+    int m_width;
+    int m_top;
+    int m_bottom;
+    std::vector<std::uint8_t> m_cover;
+};
+
+// The part of the segment a-b within `margin` of the picture, by the
+// parametric (Liang-Barsky) clip; false where none is.
+bool clipToPicture(double &ax, double &ay, double &bx, double &by, int width, int height, double margin)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        return t0 <= t1;
+    };
+    if (!(edge(-dx, ax + margin) && edge(dx, width - 1 + margin - ax) && edge(-dy, ay + margin)
+          && edge(dy, height - 1 + margin - ay)))
+        return false;
+    bx = ax + t1 * dx;
+    by = ay + t1 * dy;
+    ax += t0 * dx;
+    ay += t0 * dy;
+    return true;
+}
+
+// The pieces of every segment in device pixels, within `margin` of a
+// picture of `width` x `height` device pixels.
+std::vector<Piece> piecesOf(const std::vector<Polyline> &lines, double scale, int width, int height, double margin)
+{
+    // A picture pixel's centre (x, y) is the centre of the device pixels it
+    // covers: ((x + 1/2) · scale - 1/2).
+    const auto device = [scale](double v) { return (v + 0.5) * scale - 0.5; };
+    std::vector<Piece> pieces;
+    for (const Polyline &line : lines) {
+        const std::size_t n = line.points.size();
+        const std::size_t segments = line.closed && n > 2 ? n : n - (n > 0);
+        for (std::size_t i = 0; i < segments; ++i) {
+            const PathPoint &a = line.points[i];
+            const PathPoint &b = line.points[(i + 1) % n];
+            double ax = device(a.x), ay = device(a.y), bx = device(b.x), by = device(b.y);
+            if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)
+                || !clipToPicture(ax, ay, bx, by, width, height, margin))
+                continue;
+            const int count = std::max(1, int(std::ceil(std::hypot(bx - ax, by - ay) / pieceLength)));
+            for (int k = 0; k < count; ++k) {
+                const double t0 = double(k) / count;
+                const double t1 = double(k + 1) / count;
+                pieces.push_back({ax + (bx - ax) * t0, ay + (by - ay) * t0, ax + (bx - ax) * t1, ay + (by - ay) * t1});
+            }
+        }
+        if (n == 1) {
+            double x = device(line.points[0].x), y = device(line.points[0].y), x2 = x, y2 = y;
+            if (std::isfinite(x) && std::isfinite(y) && clipToPicture(x, y, x2, y2, width, height, margin))
+                pieces.push_back({x, y, x2, y2});
+        }
+    }
+    return pieces;
+}
+
+} // namespace
+
+void strokePolylines(Picture &picture, const std::vector<Polyline> &lines, const Stroke &stroke)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    if (width <= 0 || height <= 0)
+        return;
+    const double halfWidth = stroke.width * stroke.scale / 2;
+    const std::vector<Piece> pieces = piecesOf(lines, stroke.scale, width, height, halfWidth + 1);
+    const int bandCount = std::clamp(stroke.threads, 1, height);
+    const auto topOf = [&](int band) { return int(std::int64_t(height) * band / bandCount); };
+    const auto drawBand = [&](int band) {
+        const int top = topOf(band);
+        const int bottom = topOf(band + 1);
+        CoverageBand cover(width, top, bottom);
+        for (const Piece &piece : pieces) {
+            if (std::max(piece.ay, piece.by) + halfWidth + 1 >= top
+                && std::min(piece.ay, piece.by) - halfWidth - 1 < bottom)
+                cover.add(piece, halfWidth);
+        }
+        cover.paint(picture, stroke.colour);
+    };
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bandCount; ++band)
+        helpers.emplace_back(drawBand, band);
+    drawBand(0);
+}
+
+void fillDisc(Picture &picture, PathPoint centre, double radius, Colour colour, double scale)
+{
+    const double cx = (centre.x + 0.5) * scale - 0.5;
+    const double cy = (centre.y + 0.5) * scale - 0.5;
+    const double r = radius * scale;
+    const int left = std::max(0, int(std::floor(cx - r - 1)));
+    const int right = std::min(picture.width() - 1, int(std::ceil(cx + r + 1)));
+    const int top = std::max(0, int(std::floor(cy - r - 1)));
+    const int bottom = std::min(picture.height() - 1, int(std::ceil(cy + r + 1)));
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const double coverage = std::clamp(r + 0.5 - std::hypot(x - cx, y - cy), 0.0, 1.0);
+            if (coverage <= 0)
+                continue;
+            picture.setPixel(x, y, blend(picture.pixel(x, y), colour, unsigned(std::lround(coverage * 255))));
+        }
+    }
+}
