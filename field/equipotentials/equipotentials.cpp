@@ -25,7 +25,9 @@
 //   across one side and leaves it across another; the pixels drawn for the
 //   two crossings are corners of that square, hence neighbours, and the
 //   next square shares the crossing and its pixel.
-// - Nothing missed: every crossing between neighbours draws one of the two.
+// - Nothing missed: every crossing between neighbours draws one of the two,
+//   and a pixel whose potential is exactly a level lies on its line and is
+//   drawn even where no neighbour lies beyond it, as at a picture's edge.
 // Every arrangement is symmetric across its mirror row, so each row is
 // evaluated once, at distance d below the mirror row, and its marks go to
 // both rows at distance d. The threads take consecutive bands of distances.
@@ -119,6 +121,8 @@ private:
     // for rows this band owns are made.
     void crossing(RowValues &rowA, int a, bool ownA, RowValues &rowB, int b, bool ownB,
                   std::uint8_t sides);
+    // The pixels of the row whose potential is exactly a level.
+    void exactLevels(RowValues &row, std::uint8_t sides);
     void flush(int distance, const RowValues &row);
     void noteLevel(int level);
 
@@ -143,6 +147,7 @@ void RowBand::run(int first, int end)
         const int *band = current.band.data();
         if (own) {
             const std::uint8_t sides = m_job.sidesOf(distance);
+            exactLevels(current, sides);
             forEachDifference(band, band + 1, width - 1,
                               [&](int x) { crossing(current, x, true, current, x + 1, true, sides); });
         }
@@ -217,6 +222,21 @@ void RowBand::crossing(RowValues &rowA, int a, bool ownA, RowValues &rowB, int b
         }
         if (drawn)
             noteLevel(level);
+    }
+}
+
+void RowBand::exactLevels(RowValues &row, std::uint8_t sides)
+{
+    const double step = m_job.step;
+    const double steepest = step / minimumLevelSpacing;
+    for (std::size_t x = 0; x < row.band.size(); ++x) {
+        const int band = row.band[x];
+        if (row.potential[x] != band * step || band <= -bandOffset || band >= bandOffset || sides == 0)
+            continue;
+        if (!(std::sqrt(row.evaluator.gradientSquared(int(x))) <= steepest))
+            continue;
+        row.marks.emplace_back(int(x), sides);
+        noteLevel(band);
     }
 }
 

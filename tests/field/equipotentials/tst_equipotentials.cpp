@@ -173,6 +173,8 @@ private slots:
     void sameWithAnyThreadCount();
     void tinyPictures_data();
     void tinyPictures();
+    void zeroLineAtTheEdge_data();
+    void zeroLineAtTheEdge();
     void redrawAddsThemUnderEverything_data();
     void redrawAddsThemUnderEverything();
     void helpStatesTheSteps();
@@ -420,6 +422,29 @@ void TestEquipotentials::tinyPictures()
             const Plain at = plainAt(charges, x, y);
             QVERIFY(std::abs(at.potential - std::round(at.potential / step) * step) <= at.gradient * (1 + slack));
         }
+    }
+}
+
+void TestEquipotentials::zeroLineAtTheEdge_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addRow("one column") << 1;
+    QTest::addRow("two columns: V = 0 on the last") << 2;
+    QTest::addRow("three columns") << 3;
+}
+
+// The dipole's V = 0 line lies exactly on the centre column; where that is
+// the picture's last column, no pixel lies beyond it, and it is drawn all
+// the same.
+void TestEquipotentials::zeroLineAtTheEdge()
+{
+    QFETCH(int, width);
+    std::vector<double> levels;
+    const Picture picture = drawnPicture(Dipole, width, 768, 0, &levels);
+    QCOMPARE(levels, std::vector<double>{0.0});
+    for (int y = 0; y < 768; ++y) {
+        for (int x = 0; x < width; ++x)
+            QCOMPARE(picture.pixel(x, y) == equipotentialColour, x == width / 2);
     }
 }
 
