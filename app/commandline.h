@@ -28,6 +28,8 @@ struct CommandLine {
 };
 
 constexpr int exitBadArguments = 2;
+// Anything that went wrong after the arguments were read.
+constexpr int exitFailure = 1;
 
 // Reads the program's arguments (the program name first). A language file
 // named here is read once to check it, so that a wrong one is refused before

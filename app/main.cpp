@@ -3,7 +3,9 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +19,11 @@ int main(int argc, char *argv[])
     case CommandLine::help:
     case CommandLine::version:
         std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
+        // A help that never arrived, on a full disk or a closed pipe, is a failure.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "voltaria: cannot write standard output: %s\n", std::strerror(errno));
+            return exitFailure;
+        }
         return 0;
     case CommandLine::refuse:
         std::fprintf(stderr, "%s\n", commandLine.text.toLocal8Bit().constData());

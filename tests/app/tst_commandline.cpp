@@ -36,9 +36,11 @@ struct ProgramRun {
 
 // The real program, with no display at all: whatever it prints here it
 // printed before asking for a window.
-ProgramRun runProgram(const QStringList &arguments)
+ProgramRun runProgram(const QStringList &arguments, const QString &standardOutput = {})
 {
     QProcess program;
+    if (!standardOutput.isEmpty())
+        program.setStandardOutputFile(standardOutput);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -65,6 +67,8 @@ private slots:
     void refusesBadArguments();
     void printsHelpAndVersion_data();
     void printsHelpAndVersion();
+    void unwrittenHelpFails_data();
+    void unwrittenHelpFails();
 
 private:
     QTemporaryDir m_folder;
@@ -228,6 +232,23 @@ void CommandLineTest::printsHelpAndVersion()
     const QString out = QString::fromUtf8(run.out);
     for (const QString &mention : mentions)
         QVERIFY2(out.contains(mention), qPrintable(mention));
+}
+
+void CommandLineTest::unwrittenHelpFails_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("help") << "--help";
+    QTest::newRow("version") << "--version";
+}
+
+// To a full device the text never arrives: exit 1 with the reason, as the
+// other two programs do.
+void CommandLineTest::unwrittenHelpFails()
+{
+    QFETCH(QString, option);
+    const ProgramRun run = runProgram({option}, QStringLiteral("/dev/full"));
+    QCOMPARE(run.exitCode, exitFailure);
+    QCOMPARE(run.err, QByteArray("voltaria: cannot write standard output: No space left on device\n"));
 }
 
 QTEST_MAIN(CommandLineTest)
