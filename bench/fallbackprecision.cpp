@@ -2,7 +2,8 @@
 // path, and the start of each line, are computed in another precision than
 // x86's 80-bit extended one: __float128, as 64-bit ARM and WebAssembly have
 // for long double, and double, as 32-bit ARM has. The proven values are
-// those of the portable kernel. Run by hand:
+// those of the portable kernel ("Where long double is not 80-bit" in
+// field/tracing/EXACTNESS.md). Run by hand:
 //   fallbackprecision [WIDTH HEIGHT]
 
 #include "plainstep.h"

@@ -5,14 +5,15 @@
 #include <cstring>
 
 // The probe evaluates these for up to 701 charges on every mouse move, and
-// extended-precision trigonometry is several times slower than double. Double
-// precision is within 2^-50 of each true value (relative to the value's
-// scale); whenever the whole interval around the double result rounds to one
-// float, the extended-precision result (closer still) rounds to that float as
-// well. Otherwise the value is evaluated again in extended precision.
+// extended-precision trigonometry is several times slower than double.
+// Whenever the whole interval around the double result rounds to one float,
+// the extended-precision result rounds to that float as well: bounds
+// `probe-angle` and `probe-vector` (field/tracing/EXACTNESS.md). Otherwise
+// the value is evaluated again in extended precision.
 
 namespace {
 
+// Of the value's scale: bounds `probe-angle` and `probe-vector`.
 constexpr double errorBound = 0x1p-44;
 
 const double cosTurn = double(std::cos(arrowheadTurn));
@@ -58,7 +59,7 @@ ChargeVector chargeVector(Direction direction, float distSquared, long double fi
     const double cosA = std::cos(angle);
     const double sinA = std::sin(angle);
     // cos(a ± δ) and sin(a ± δ) from the sum formulas: a few roundings of
-    // values at most 1, far inside the error bound.
+    // values at most 1, far inside bound `probe-vector`.
     const double cosPlus = cosA * cosTurn - sinA * sinTurn;
     const double sinPlus = sinA * cosTurn + cosA * sinTurn;
     const double cosMinus = cosA * cosTurn + sinA * sinTurn;

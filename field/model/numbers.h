@@ -6,7 +6,8 @@
 #include <type_traits>
 
 // A float, evaluated in extended precision, becomes a pixel coordinate by
-// rounding to nearest with ties to even. Values beyond ±2^40 (and NaN) are
+// rounding to nearest with ties to even (`pixel-round` in
+// field/tracing/EXACTNESS.md). Values beyond ±2^40 (and NaN) are
 // pinned far outside any picture so that no integer conversion overflows.
 // A float is rounded in double, which holds it exactly.
 template <class Real>

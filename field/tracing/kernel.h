@@ -3,13 +3,15 @@
 // The field of two charges at a point in double precision, fast, for the
 // tracing of lines of force. Every float it stores must equal what the
 // extended-precision evaluation stores; it proves that with an error bound
-// per value, and reports the charges where the bound cannot decide.
+// per value, and reports the charges where the bound cannot decide. The
+// bounds and why they hold: field/tracing/EXACTNESS.md.
 //
 // The builds that run these, one for each instruction set, are listed in
 // field/tracing/kernelbuilds.h.
 
-// The largest relative error of fastArctan, with a safety margin; every
-// check of the kernel (field/tracing/kernels/fieldkernel-inl.h) assumes it.
+// The largest relative error of fastArctan, with a safety margin: bound
+// `arctan-relative` (field/tracing/EXACTNESS.md), which every check of the
+// kernel (field/tracing/kernels/fieldkernel-inl.h) assumes.
 constexpr double fastArctanRelativeError = 0x1p-47;
 
 // arctan(dy / dx) for dx != 0, in (-π/2, π/2), with the sign of zero of

@@ -21,7 +21,8 @@ struct KernelBuild {
     // Whether this processor runs it, and its system saves the registers.
     bool (*available)() = nullptr;
     // Fused multiply-adds round differently in the last bit of a double:
-    // the build stores the same floats but may prove other lanes.
+    // the build stores the same floats but may prove other lanes
+    // ("The builds" in field/tracing/EXACTNESS.md).
     bool fused = false;
     // One pair at one point; null where the build has none.
     EvaluatePair evaluatePair = nullptr;

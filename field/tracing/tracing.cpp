@@ -94,13 +94,10 @@ bool sameFloat(double a, double b)
 // The point moved by the charges' fields: x + fieldX[0] + ..., likewise
 // y, and xm - fieldX[0] - ... (ym too for four charges), each summed term
 // by term in extended precision and rounded to float. In double the sums
-// are far cheaper. The point and the fields are floats, exact in double;
-// each addition rounds by at most 2^-53 of its partial sum in double and
-// 2^-64 of it in extended precision, so the two sums differ by less than
-// 2^-52 times the sum of the partial sums' magnitudes. When both ends of
-// that interval round to the same float, with the same sign of zero, so
-// does the extended sum, and the point is moved; otherwise it is left alone
-// and the answer is false.
+// are far cheaper, and within bound `move-sum` (field/tracing/EXACTNESS.md)
+// of the extended ones. When both ends of that interval round to the same
+// float, with the same sign of zero, so does the extended sum, and the
+// point is moved; otherwise it is left alone and the answer is false.
 template <int Charges>
 inline bool moveProven(TracedPoint &point, const float fieldX[], const float fieldY[])
 {

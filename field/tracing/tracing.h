@@ -158,9 +158,10 @@ public:
     void run(const TraceSetup &setup);
 
     // A quiet step changes nothing but the point and the step count: no
-    // pixel is left, no point is saved or met again, the walk goes on. The
-    // steps from here that may be quiet, whatever their points: none that
-    // saves a point or could be the last.
+    // pixel is left, no point is saved or met again, the walk goes on
+    // ("Quiet steps" in field/tracing/EXACTNESS.md). The steps from here
+    // that may be quiet, whatever their points: none that saves a point or
+    // could be the last.
     int quietStepsAllowed() const;
     // The floats a quiet step's point keeps to, by coordinate x, y, xm, ym:
     // those that round to its pixels and, for x and y, lie in the traced
@@ -189,8 +190,8 @@ private:
     bool m_onCharge = false;
     // A step is a function of the point alone, so once the point repeats
     // one it had before, the steps from there on repeat too: the point
-    // saved at steps 1, 2, 4, 8, ... (Brent's cycle search) is compared
-    // with each new one.
+    // saved at steps 1, 2, 4, 8, ... (Brent's cycle search, "The cycle
+    // search" in field/tracing/EXACTNESS.md) is compared with each new one.
     TracedPoint m_saved;
     int m_savedAt = 0;
     // The largest floats in the traced region, and the quiet floats: rebuilt

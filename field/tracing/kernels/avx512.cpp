@@ -134,9 +134,8 @@ inline Mask either(Mask a, Mask b)
 }
 
 // The processor's estimate, within 2^-14 of 1 / sqrt(v), and one Newton
-// step: y (3 - v y²) / 2 with y = (1 + e) / sqrt(v) is
-// (1 - 3e²/2 - e³/2) / sqrt(v), within 1.5 * 2^-28 of it, and its four
-// roundings add 2^-51: well inside 2^-26. The divider is left alone.
+// step y (3 - v y²) / 2: within bound `inverse-sqrt`
+// (field/tracing/EXACTNESS.md). The divider is left alone.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {
     const Lanes estimate = _mm512_rsqrt14_pd(v);

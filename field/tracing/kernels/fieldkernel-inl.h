@@ -3,29 +3,32 @@
 // The fast evaluation of one charge per lane, shared by every build of it:
 // SSE2, AVX (each also with FMA) and AVX-512 on x86-64, plain C++ on double
 // on every processor.
-// The including source includes field/fastfield.h and field/numbers.h, then
-// defines `Lanes` (the values), `Mask` (a yes or no per lane), the
-// operations below for them and divisionsToSpare (whether a division more
-// costs less than a wait for one); each source gets its own copy (internal
-// linkage), compiled for its own instruction set. This header includes
-// nothing itself: a shared header included here could be compiled for the
-// wide instruction set, and the linker might then keep that copy of one of
-// its inline functions for every caller, on processors without it.
 //
-// Why the checks are enough: the extended evaluation (64-bit mantissa)
-// stores float(value) where value, before the last rounding, lies within a
-// few units in the 64th bit of the exact result. Each double below comes
-// with a bound that covers its own rounding errors and those of the extended
-// evaluation; when both ends of value ± bound round to the same float, so
-// does the extended value, since rounding is monotonic. A lane whose check
-// fails is redone in extended precision by the caller. The bounds are
-// generous (several times the worst case) so that no analysis of the last
-// bit matters; each is derived where it is used. u = 2^-53 is the unit
-// roundoff of double.
+// The including source first includes field/tracing/kernels/builds.h and
+// field/model/numbers.h, then defines:
+// - `Lanes` (the doubles, with + - * / on them) and `Mask` (a yes or no per
+//   lane);
+// - divisionsToSpare: whether a division more costs less than a wait for one;
+// - constant, absolute, negated, squareRoot, toFloat (rounded to float and
+//   back), multiplyAdd, withSignOfQuotient (|magnitude| with the sign of
+//   dy / dx);
+// - equal, notEqual, less, lessEqual, greater, both, butNot, select, and
+//   sameFloat (the lanes where lo and hi round to the same float).
+// lanes128-inl.h and lanes256-inl.h hold most of them for x86-64. Each
+// source gets its own copy (internal linkage), compiled for its own
+// instruction set. This header includes nothing itself: a shared header
+// included here could be compiled for the wide instruction set, and the
+// linker might then keep that copy of one of its inline functions for every
+// caller, on processors without it.
+//
+// Each stored float is checked with an error bound: when both ends of
+// value ± bound round to the same float, so does the extended value. A lane
+// whose check fails is redone in extended precision by the caller. The
+// bounds, by name, and why they hold: field/tracing/EXACTNESS.md.
 //
 // multiplyAdd(a, b, c) is a * b + c: rounded once where a build fuses it,
-// twice where it does not. Each bound below counts both roundings; the fused
-// result, within u of the exact a * b + c, lies inside it as well.
+// twice where it does not. Each bound counts both roundings; the fused
+// result lies inside it as well.
 
 namespace {
 
@@ -117,47 +120,39 @@ struct LaneValues {
 inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
 {
     const Lanes zero = constant(0.0);
-    // x, y and the charge's position are floats and whole numbers below
-    // 2^24: the differences are exact.
+    // x, y are floats and the charge's position whole numbers: the
+    // differences are exact but for tiny coordinates (bound `difference`,
+    // field/tracing/EXACTNESS.md).
     const Lanes dx = x - charges.x;
     const Lanes dy = y - charges.y;
     // Straight above or below a charge the angle is a constant: left to the
     // extended evaluation, as it is rare.
     Mask proven = notEqual(dx, zero);
 
-    // The arctangent: fastArctanRelativeError bounds the error of the
-    // polynomial and of its roundings together (measured below 2^-50 by the
-    // tests, taken as 2^-47); the extended arctangent of the extended
-    // quotient is within 2^-62 relative, far inside it.
+    // The arctangent, within bound `arctan-relative`
+    // (field/tracing/EXACTNESS.md).
     const Lanes theta = arctan(dy, dx);
     const Lanes thetaError = absolute(theta) * constant(fastArctanRelativeError);
     proven = both(proven, sameFloat(theta - thetaError, theta + thetaError));
     const Lanes angle = toFloat(theta);
 
     // Above the charge a full turn is subtracted from the stored angle:
-    // float(angle - fullTurn). angle - fullTurnHigh rounds by at most 2^-51
-    // (half the spacing of doubles in [4, 8)), subtracting the low part as
-    // much again, the extended subtraction by 2^-61: 2^-48 covers all three
-    // four times over.
+    // float(angle - fullTurn), within bound `full-turn`
+    // (field/tracing/EXACTNESS.md).
     const Mask above = less(dy, zero);
     const Lanes shifted = angle - constant(fullTurnHigh);
     const Lanes turned = shifted - constant(fullTurnLow);
     const Lanes turnError = constant(0x1p-48);
     proven = butNot(proven, butNot(above, sameFloat(turned - turnError, turned + turnError)));
     // That float without a conversion, as it lies in a known range: shifted
-    // is in (-8, -4) (|angle| <= π/2 + 2^-24), where floats are the
-    // multiples of 2^-21. Adding 3·2^30 rounds it to one of those, as the
-    // sum lies in [2^31, 2^32) where doubles are 2^-21 apart, and ties go
-    // to an even multiple, as a float's would; taking it away is exact.
-    // Where the check above holds, every value within 2^-48 of turned
-    // rounds to this float, shifted among them (within 2^-50 of turned).
+    // rounded to the floats of (-8, -4), the multiples of 2^-21, by adding
+    // and taking away 3·2^30 (bound `turn-grid`,
+    // field/tracing/EXACTNESS.md).
     const Lanes turnGrid = constant(0x1.8p31);
     const Lanes storedTurned = (shifted + turnGrid) - turnGrid;
     const Lanes storedAngle = select(above, storedTurned, angle);
 
-    // dx² + dy²: three roundings of at most u each (two when fused) give a
-    // relative error below 3.1u < 2^-51; the extended sum adds under 2^-62.
-    // 2^-49 covers both four times over.
+    // dx² + dy², within bound `dist-squared` (field/tracing/EXACTNESS.md).
     const Lanes d2 = multiplyAdd(dx, dx, dy * dy);
     proven = both(proven, sameFloat(d2 * constant(1 - 0x1p-49), d2 * constant(1 + 0x1p-49)));
     const Lanes distSquared = toFloat(d2);
@@ -166,17 +161,10 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     // The stored angle is θ + δ with δ below a float's rounding (plus the
     // full turn); (ux, uy) = s (cos θ, sin θ) is the unit vector towards the
     // point, so s (cos, sin) of the stored angle is that vector turned by δ.
-    // This needs no sine or cosine of a large argument. Below the charge
-    // δ = angle - θ, exact (Sterbenz: angle is θ rounded to a float), but
-    // for θ's own error, thetaError. Above it δ = stored + 2π - θ, which is
-    // (stored - shifted) + (angle - θ) + (twoPiLow - shiftError) since
-    // fullTurnHigh is twoPiHigh: shiftError = angle - fullTurnHigh - shifted
-    // is exact (Fast2Sum, as |fullTurnHigh| > |angle|), stored - shifted too
-    // (Sterbenz), so the sum is in a short chain that waits for the stored
-    // float only at its last addition. It rounds three times: by under
-    // 2^-53 of 2^-50 (twoPiLow and shiftError are below 2^-51), of
-    // 2^-24 + 2^-50 (|angle - θ| <= 2^-24) and of |δ|; twoPiLow is 2π's low
-    // part within 2^-106. Under 2^-76 + 2^-53 |δ| in all.
+    // This needs no sine or cosine of a large argument. δ and its error:
+    // bound `delta` (field/tracing/EXACTNESS.md). Above the charge the sum
+    // is grouped so that it waits for the stored float only at its last
+    // addition.
     static_assert(fullTurnHigh == twoPiHigh);
     const Lanes roundingDelta = angle - theta;
     const Lanes shiftError = angle - (shifted + constant(fullTurnHigh));
@@ -189,15 +177,7 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     // grouped so that after δ comes only a multiply-add and then another:
     //   fieldX = (xs - ys δ) + δ² (ys δ / 6 - xs / 2),
     //   fieldY = (ys + xs δ) + δ² (-xs δ / 6 - ys / 2).
-    // The scaled direction: the square root, the two divisions, the three
-    // products round six times, under 7u relative; (xs - ys δ) adds u of
-    // |xs| + |ys δ|, the δ² term (below 2^-42 of it) nothing that counts,
-    // and the terms left out, below δ⁴/24 < 2^-88 of it as |δ| < 2^-21
-    // (half a float unit in [4, 8) and in [1, 2) together), neither: 2^-49
-    // of |xs| + |ys δ| covers all twice over. δ's own error comes in times
-    // ys. The last multiply-add rounds by u of the field, two units of the
-    // last bit (2^-50) are taken; the extended evaluation's sine and cosine
-    // of the stored angle err by under 2^-62, far inside the first term.
+    // Within bound `field` (field/tracing/EXACTNESS.md).
     const Lanes gain = select(greater(dx, zero), charges.gainRight, charges.gainLeft);
     const Lanes scale = charges.numerator / distSquared * gain;
     const Lanes inverseDistance = constant(1.0) / squareRoot(d2);
@@ -208,17 +188,16 @@ inline LaneValues evaluateLanes(const ChargeLanes &charges, Lanes x, Lanes y)
     const Lanes fieldX = multiplyAdd(deltaSquared, multiplyAdd(ys * constant(1.0 / 6), delta, xs * constant(-0.5)),
                                      multiplyAdd(negated(ys), delta, xs));
     // Floats are compared bit for bit, so a zero field needs the extended
-    // evaluation's sign of zero, that of (ux δ + uy) scale with ux and uy
-    // the unit vector, or of (dx δ + dy) scaleByDistance (the same signs);
-    // the sums above, scaled first, may lose it. Proven zeros come only
-    // with δ = 0 (a bound is zero only then), where this is ys itself.
+    // evaluation's sign of zero, that of (dx δ + dy) scaleByDistance; the
+    // sums above, scaled first, may lose it. Proven zeros come only with
+    // δ = 0, where this is ys itself (bound `zero-sign`,
+    // field/tracing/EXACTNESS.md).
     const Lanes straightFieldY = multiplyAdd(dx, delta, dy) * scaleByDistance;
     const Lanes fieldY = select(equal(delta, zero), straightFieldY,
                                 multiplyAdd(deltaSquared, multiplyAdd(xs * constant(-1.0 / 6), delta, ys * constant(-0.5)),
                                             multiplyAdd(xs, delta, ys)));
-    // The bounds, 2^-49 (|xs| + |ys δ|) + |ys| deltaError + 2^-50 |fieldX|
-    // and the same turned, grouped to share |ys| and |xs|; their own few
-    // roundings take a few u of them, inside the margins.
+    // Bound `field`, grouped to share |ys| and |xs|; its own few roundings
+    // take a few u of it, inside the margins.
     const Lanes acrossError = multiplyAdd(absolute(delta), constant(0x1p-49), deltaError);
     const Lanes fieldXError = multiplyAdd(
         absolute(ys), acrossError, multiplyAdd(absolute(xs), constant(0x1p-49), absolute(fieldX) * constant(0x1p-50)));

@@ -1,6 +1,6 @@
 // The AVX build again for processors with AVX2 and FMA (every one with
 // AVX-512 has them): two pairs of charges per 256-bit vector, multiply-adds
-// fused, as in field/fastfield_fma128.cpp. A lone walk of four charges,
+// fused, as in fma128.cpp. A lone walk of four charges,
 // or two walks of two, take it.
 #include "field/tracing/kernels/builds.h"
 #include "field/model/numbers.h"

@@ -1,9 +1,14 @@
 #pragma once
 
 // The operations on two doubles in an SSE2 register that every x86-64
-// build of the kernel on 128-bit vectors shares: each including source
-// adds multiplyAdd for its own instruction set.
-// Needs <emmintrin.h> or a wider one included before it.
+// build of the kernel on 128-bit vectors shares: Lanes, Mask,
+// divisionsToSpare and every operation that
+// field/tracing/kernels/fieldkernel-inl.h and quietkernel-inl.h need but
+// multiplyAdd, which each including source adds for its own instruction set
+// before it includes those.
+// Needs field/tracing/kernels/builds.h, field/model/numbers.h and
+// <emmintrin.h> or a wider one included, and any target switch made,
+// before it.
 
 namespace {
 

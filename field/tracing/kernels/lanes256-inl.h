@@ -1,9 +1,13 @@
 #pragma once
 
 // The operations on four doubles in an AVX register that every x86-64
-// build of the kernel on 256-bit vectors shares: each including source
-// adds multiplyAdd and sameFloat for its own instruction set.
-// Needs <immintrin.h> included, and AVX switched on, before it.
+// build of the kernel on 256-bit vectors shares: Lanes, Mask,
+// divisionsToSpare and every operation that
+// field/tracing/kernels/fieldkernel-inl.h and quietkernel-inl.h need but
+// multiplyAdd and sameFloat, which each including source adds for its own
+// instruction set before it includes those.
+// Needs field/tracing/kernels/builds.h, field/model/numbers.h and
+// <immintrin.h> included, and then AVX switched on, before it.
 
 namespace {
 

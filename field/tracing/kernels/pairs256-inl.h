@@ -2,8 +2,10 @@
 
 // The two pairs of charges a vector of the 256-bit builds of the kernel:
 // loading and storing them, and the bodies of their entry points. Included
-// after field/fastfieldkernel.h by each of those builds, so that it is
-// compiled for the build's own instruction set.
+// after field/tracing/kernels/fieldkernel-inl.h (whose ChargeLanes,
+// LaneValues and evaluateLanes it uses) by each of those builds, with Lanes
+// a __m256d from lanes256-inl.h, so that it is compiled for the build's own
+// instruction set. Includes nothing itself.
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The portable build of the kernel: plain C++ on double, one charge after
 // the other, for every processor. Its proofs hold as long as double
-// arithmetic rounds each operation once, to nearest.
+// arithmetic rounds each operation once, to nearest; where `long double` is
+// not x86's 80-bit format, its fallbacks differ (field/tracing/EXACTNESS.md).
 #include "field/tracing/kernels/builds.h"
 #include "field/model/numbers.h"
 

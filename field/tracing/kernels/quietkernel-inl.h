@@ -1,12 +1,13 @@
 #pragma once
 
 // Quiet steps in vector registers, one point a lane, shared by every build
-// of the kernel. The including source defines, beside the operations of
-// field/fastfieldkernel.h: lanesPerVector; either;
-// reciprocalSquareRoot (1 / sqrt(v) within 2^-26 of it); loadFloats
-// (lanesPerVector floats into the lanes), storeFloats and storeDoubles
-// (the lanes out again) and bitsOf (a mask as bit l for lane l). Like that
-// header it includes nothing itself.
+// of the kernel. The including source includes and defines what
+// field/tracing/kernels/fieldkernel-inl.h needs (every build includes that
+// first), and beside it: lanesPerVector (points a vector); either (a or
+// b); reciprocalSquareRoot (1 / sqrt(v), within bound `inverse-sqrt` of
+// field/tracing/EXACTNESS.md); loadFloats (lanesPerVector floats into the
+// lanes), storeFloats and storeDoubles (the lanes out again) and bitsOf (a
+// mask as bit l for lane l). Like that header it includes nothing itself.
 //
 // A quiet step stores nothing but its point: no slot, no pixel, no saved
 // point. So it needs no more of its charges' fields than the sum that moves
@@ -30,11 +31,9 @@ struct MovedLanes {
 };
 
 // One coordinate moved by the charges' fields, c + f0 + f1 + ... (minus for
-// the mirror images), as movePoint in field/tracing.cpp sums the stored
-// floats, from fields each within its share of `uncertainty` of its stored
-// float. Each addition rounds by at most 2^-53 of its partial sum in double
-// and 2^-64 of it in extended precision, so 2^-52 times the sum of the
-// partial sums' magnitudes covers both; the fields' uncertainties add up.
+// the mirror images), as movePoint in field/tracing/tracing.cpp sums the
+// stored floats, from fields each within its share of `uncertainty` of its
+// stored float: within bound `quiet-move` (field/tracing/EXACTNESS.md).
 // An interval that reaches zero is left to the full step: comparing floats
 // cannot tell the signs of zero apart.
 template <int Charges>
@@ -71,20 +70,13 @@ struct QuietStep {
 // Each stored field, fieldX = cos(a) * N / float(d²) * g rounded to float
 // (sine for y), with a the stored angle, is within 2^-20 m of
 // (dx, dy) / d * N / d² * g computed here in double, m = |N g| / d² being
-// its magnitude:
-// - a is arctan(dy / dx) rounded to float, above the charge less a full
-//   turn and rounded again: within 2^-22 + 2^-24 of the true angle (half a
-//   float unit in [4, 8), and in [1, 2)), and cos and sin move by no more;
-// - d² rounded to float changes N / d² by 2^-24 of it, the last rounding to
-//   float the field by 2^-24 of it, the extended arithmetic by some 2^-62;
-// - 1 / d³ as the cube of reciprocalSquareRoot(d²) is within 3 * 2^-26 of
-//   it, and the double evaluation here rounds eight times, by 2^-53 each;
-// below 2^-21 + 2^-23 + 2^-24 + 2^-24 + 2^-49 of m in all. The unit vector
-// (cos a, sin a) is (dx, dy) / d turned into the half-plane dx > 0, which
-// the gain, chosen by the side of the charge (see ChargePairLanes), turns
-// back. Straight above or below a charge (dx = 0) the angle is a constant,
-// and within a unit of a charge the field is huge: both are left to the
-// full step.
+// its magnitude: bound `quiet-field` (field/tracing/EXACTNESS.md). The unit
+// vector (cos a, sin a) is (dx, dy) / d turned into the half-plane dx > 0,
+// which the gain, chosen by the side of the charge (see ChargePairLanes),
+// turns back. Straight above or below a charge (dx = 0) the angle is a
+// constant, and within a unit of a charge the field is huge: both are left
+// to the full step. That also keeps a quiet step from landing on a charge,
+// whose pixel lies within a unit of it.
 template <int Charges>
 inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], const Lanes lowest[],
                              const Lanes highest[], const Lanes saved[])
@@ -110,7 +102,7 @@ inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], co
         const Mask fine = both(notEqual(dx, zero), greater(d2, constant(1.0)));
         quiet = k == 0 ? fine : both(quiet, fine);
     }
-    // 2^-20 m for each field, and its few roundings here.
+    // Bound `quiet-field` for each field, and its few roundings here.
     const Lanes uncertainty = magnitudes * constant(0x1.01p-20);
     QuietStep step;
     constexpr int coordinates = Charges == 4 ? 4 : 3;
@@ -139,7 +131,8 @@ inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], co
 // steps for as long as they are quiet and each guess turns out to be the
 // point the step before reaches. A step is a function of its point alone,
 // so a point guessed right steps as it would anyway; a wrong guess costs
-// the lanes after it, never a float. See quietStepsInLanes.
+// the lanes after it, never a float. See quietStepsInLanes, and "Quiet steps
+// and guessed lanes" in field/tracing/EXACTNESS.md.
 template <int Charges, int count>
 inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
 {

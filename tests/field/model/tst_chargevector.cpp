@@ -9,7 +9,8 @@
 // The double-precision shortcut must store exactly the floats that a plain
 // extended-precision evaluation stores, for every pixel offset a window can
 // produce: a sweep of 641 x 641 offsets touches millions of values, a few of
-// them within the shortcut's error bound of a rounding boundary.
+// them within the shortcut's error bound (`probe-angle`, `probe-vector` in
+// field/tracing/EXACTNESS.md) of a rounding boundary.
 class TestChargeVector : public QObject
 {
     Q_OBJECT

@@ -398,8 +398,9 @@ void TestFieldLines::fastStepsEqualExtended_data()
 // Every stored float of every step and the traced points against the plain
 // evaluation, every build of the kernel at every step, and the redraw's
 // pixels and slots. Since the fast path proves its values or falls back to
-// the extended evaluation, a fault in a bound shows as a differing float
-// when too tight and as more fallbacks when too loose.
+// the extended evaluation, a fault in a bound (field/tracing/EXACTNESS.md)
+// shows as a differing float when too tight and as more fallbacks when too
+// loose.
 void TestFieldLines::fastStepsEqualExtended()
 {
     QFETCH(int, configuration);
@@ -567,8 +568,9 @@ void TestFieldLines::quietMovesEqualFullSteps_data()
 // One quiet step from each of many points, anywhere in the traced region or
 // close to a charge, against the full step from the same point: wherever
 // the quiet step is taken, it lands where the full step does, bit for bit.
-// The fields it moves by are only known within a bound; a bound too tight
-// for them lands some of these steps a float off.
+// The fields it moves by are only known within bound `quiet-field`
+// (field/tracing/EXACTNESS.md); a bound too tight for them lands some of
+// these steps a float off.
 void TestFieldLines::quietMovesEqualFullSteps()
 {
     QFETCH(BuildIndex, build);
@@ -754,7 +756,8 @@ void TestFieldLines::pixelFloats_data()
 }
 
 // The floats of a pixel, which quiet steps keep to: exactly those that
-// roundToPixel rounds to it, ties to even included.
+// roundToPixel rounds to it, ties to even included (`pixel-round` in
+// field/tracing/EXACTNESS.md).
 void TestFieldLines::pixelFloats()
 {
     QFETCH(qint64, pixel);
@@ -781,9 +784,10 @@ void TestFieldLines::zeroFieldsKeepTheirSign_data()
 }
 
 // On a charge's row its field across is zero, and floats are compared bit
-// for bit: each build must give it the extended evaluation's sign of zero,
-// on either side of the charge (the sign of dx) and for either sign of
-// charge, and must prove it there, as the walks along the axis need.
+// for bit (`zero-sign` in field/tracing/EXACTNESS.md): each build must give
+// it the extended evaluation's sign of zero, on either side of the charge
+// (the sign of dx) and for either sign of charge, and must prove it there,
+// as the walks along the axis need.
 void TestFieldLines::zeroFieldsKeepTheirSign()
 {
     QFETCH(int, configuration);
@@ -823,6 +827,8 @@ void TestFieldLines::fastArctanWithinBound_data()
     }
 }
 
+// Each build's own arctangent against the extended one: within bound
+// `arctan-relative` (field/tracing/EXACTNESS.md), by a margin.
 void TestFieldLines::fastArctanWithinBound()
 {
     QFETCH(BuildIndex, build);
