@@ -265,6 +265,9 @@ QString kernelFault(const TraceSetup &setup, int pair, float x, float y, const S
     for (auto build = table.rbegin(); build != table.rend(); ++build) {
         if (!build->available())
             continue;
+        // A pair alone and two pairs among four: three results a build at most.
+        if (count + 3 > int(builds.size()))
+            return QStringLiteral("more builds than the comparison holds");
         if (build->evaluatePair) {
             Build &single = builds[std::size_t(count++)];
             single = {build->name, {}, 0, build->fused};
