@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <iterator>
 #include <numbers>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,13 +29,16 @@ constexpr double stepTolerance = 1e-5;
 constexpr double stepSagitta = 0.05;
 constexpr double chordTolerance = 0.1;
 // Short steps in the picture keep the thinning's checks close together.
-constexpr double maxStepInPicture = 8;
+constexpr double maxStepInPicture = 16;
+// Lines are kept, and stepped short and smooth, this close to the picture;
+// further out only where they go matters.
+constexpr double pictureBand = 16;
 // Steps refused down to this length mean the line has run into a zero of
 // the field, where its direction is undefined.
 constexpr double minStep = 1e-6;
 constexpr int maxStepsPerLine = 20000;
 // A line that leaves the picture is followed this many picture sizes out
-// beyond every edge, to show it where it comes back.
+// beyond the picture and its charges, to show it where it comes back.
 constexpr int boxMargin = 2;
 constexpr int maxLengthInPictureSizes = 50;
 
@@ -48,7 +52,7 @@ Vector operator-(Vector a, Vector b) { return {a.x - b.x, a.y - b.y}; }
 Vector operator*(double s, Vector a) { return {s * a.x, s * a.y}; }
 double dot(Vector a, Vector b) { return a.x * b.x + a.y * b.y; }
 double cross(Vector a, Vector b) { return a.x * b.y - a.y * b.x; }
-double length(Vector a) { return std::hypot(a.x, a.y); }
+double length(Vector a) { return std::sqrt(dot(a, a)); }
 
 double distanceToSegment(Vector p, Vector from, Vector to)
 {
@@ -76,12 +80,36 @@ struct LineStart {
     Vector point;
     // +1 along the field (from a positive charge), -1 against it.
     double sense = 1;
+    // The positive charge it leaves and its place among that charge's lines.
+    int charge = 0;
+    int index = 0;
+};
+
+// A line that reached a negative charge: the angle at which it arrived,
+// the charge it left and its place among that charge's lines.
+struct Arrival {
+    double angle = 0;
+    int charge = 0;
+    int index = 0;
+    int lineCount = 0;
+
+    // Whether no line from elsewhere belongs in the gap between the two:
+    // lines that leave one charge side by side enclose all the field lines
+    // between them.
+    bool closeGap(const Arrival &other) const
+    {
+        return charge == other.charge
+            && ((index - other.index + lineCount) % lineCount == 1
+                || (other.index - index + lineCount) % lineCount == 1);
+    }
 };
 
 struct TracedLine {
-    Polyline polyline;
-    // The charge the line ran into, or -1.
+    // The line where it runs near the picture, in one piece for each visit.
+    std::vector<Polyline> pieces;
+    // The charge the line ran into, or -1, and where it ended.
     int endCharge = -1;
+    Vector end;
 };
 
 // Keeps a line's stepped points as few vertices as its chord tolerance allows.
@@ -118,11 +146,7 @@ private:
 class LineTracer
 {
 public:
-    LineTracer(const ArrangementField &field, int width, int height)
-        : m_field(field), m_width(width), m_height(height),
-          m_maxLength(double(maxLengthInPictureSizes) * (width + height))
-    {
-    }
+    LineTracer(const ArrangementField &field, int width, int height);
 
     TracedLine trace(const LineStart &start) const;
 
@@ -133,27 +157,54 @@ private:
         double error = 0;
     };
 
-    Vector slope(Vector p, double sense) const
-    {
-        Vector u;
-        m_field.direction(p.x, p.y, u.x, u.y);
-        return sense * u;
-    }
-
+    Vector slope(Vector p, double sense) const;
     Step dormandPrince(Vector p, Vector k1, double h, double sense) const;
     double nearestChargeDistance(Vector p) const;
-    bool inPicture(Vector p) const { return p.x >= 0 && p.y >= 0 && p.x <= m_width && p.y <= m_height; }
-    bool inBox(Vector p) const
-    {
-        return p.x >= -boxMargin * m_width && p.y >= -boxMargin * m_height && p.x <= (boxMargin + 1) * m_width
-            && p.y <= (boxMargin + 1) * m_height;
-    }
+    const PlacedCharge *reachedCharge(Vector p, double sense) const;
+    double distanceFromPicture(Vector p) const;
+    bool nearPicture(Vector p) const { return distanceFromPicture(p) <= pictureBand; }
+    bool inBox(Vector p) const { return p.x >= m_boxLeft && p.y >= m_boxTop && p.x <= m_boxRight && p.y <= m_boxBottom; }
 
     const ArrangementField &m_field;
     int m_width = 0;
     int m_height = 0;
     double m_maxLength = 0;
+    double m_boxLeft = 0;
+    double m_boxTop = 0;
+    double m_boxRight = 0;
+    double m_boxBottom = 0;
 };
+
+LineTracer::LineTracer(const ArrangementField &field, int width, int height)
+    : m_field(field), m_width(width), m_height(height),
+      m_maxLength(double(maxLengthInPictureSizes) * (width + height))
+{
+    m_boxLeft = 0;
+    m_boxTop = 0;
+    m_boxRight = width;
+    m_boxBottom = height;
+    for (const PlacedCharge &charge : field.charges()) {
+        m_boxLeft = std::min(m_boxLeft, charge.x);
+        m_boxTop = std::min(m_boxTop, charge.y);
+        m_boxRight = std::max(m_boxRight, charge.x);
+        m_boxBottom = std::max(m_boxBottom, charge.y);
+    }
+    m_boxLeft -= boxMargin * width;
+    m_boxTop -= boxMargin * height;
+    m_boxRight += boxMargin * width;
+    m_boxBottom += boxMargin * height;
+}
+
+Vector LineTracer::slope(Vector p, double sense) const
+{
+    const FieldSample sample = m_field.at(p.x, p.y);
+    // The square root of the sum rather than std::hypot: the lines need no
+    // protection from overflow, and this is their innermost loop.
+    const double magnitude = std::sqrt(sample.ex * sample.ex + sample.ey * sample.ey);
+    if (!(magnitude > 0) || !std::isfinite(magnitude))
+        return {};
+    return (sense / magnitude) * Vector{sample.ex, sample.ey};
+}
 
 LineTracer::Step LineTracer::dormandPrince(Vector p, Vector k1, double h, double sense) const
 {
@@ -183,22 +234,58 @@ double LineTracer::nearestChargeDistance(Vector p) const
     return nearest;
 }
 
+// The charge whose circle a line traced in `sense` has entered at p: one of
+// the sign it runs into, negative along the field, positive against it.
+const PlacedCharge *LineTracer::reachedCharge(Vector p, double sense) const
+{
+    for (const PlacedCharge &charge : m_field.charges())
+        if (charge.q * sense < 0 && length(p - Vector{charge.x, charge.y}) < smoothLineChargeRadius)
+            return &charge;
+    return nullptr;
+}
+
+double LineTracer::distanceFromPicture(Vector p) const
+{
+    const double dx = std::max({0.0, -p.x, p.x - m_width});
+    const double dy = std::max({0.0, -p.y, p.y - m_height});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// Where step `from` → `to` enters the circle of `charge`: the nearer root
+// of |from + t·(to − from) − centre| = radius.
+Vector circleEntry(Vector from, Vector to, const PlacedCharge &charge)
+{
+    const Vector chord = to - from;
+    const Vector offset = from - Vector{charge.x, charge.y};
+    const double a = dot(chord, chord);
+    const double b = dot(offset, chord);
+    const double c = dot(offset, offset) - smoothLineChargeRadius * smoothLineChargeRadius;
+    const double t = (-b - std::sqrt(std::max(0.0, b * b - a * c))) / a;
+    return from + std::clamp(t, 0.0, 1.0) * chord;
+}
+
 TracedLine LineTracer::trace(const LineStart &start) const
 {
-    Thinning thinning(start.point);
     TracedLine traced;
+    // Open while the line runs near the picture: only there are its steps
+    // kept short and smooth, and its points kept.
+    std::optional<Thinning> piece;
+    if (nearPicture(start.point))
+        piece.emplace(start.point);
     Vector p = start.point;
     Vector k1 = slope(p, start.sense);
     double h = 1;
     double travelled = 0;
     for (int attempt = 0; attempt < maxStepsPerLine; ++attempt) {
-        // Half the distance to the nearest charge keeps every stage clear of it.
+        const double outside = distanceFromPicture(p);
+        const bool near = outside <= pictureBand;
+        // Half the distance to the nearest charge keeps every stage clear of
+        // it; away from the picture, a step stops short of it.
         double maxStep = 0.5 * nearestChargeDistance(p);
-        if (inPicture(p))
-            maxStep = std::min(maxStep, maxStepInPicture);
+        maxStep = std::min(maxStep, near ? maxStepInPicture : outside - pictureBand / 2);
         h = std::min(h, maxStep);
         const Step step = dormandPrince(p, k1, h, start.sense);
-        const double sagitta = h * std::abs(cross(k1, step.endSlope)) / 8;
+        const double sagitta = near ? h * std::abs(cross(k1, step.endSlope)) / 8 : 0.0;
         // A step that turns the line by more than 60 degrees crossed a zero
         // of the field, or came too close to one to be trusted.
         const bool turnedBack = dot(k1, step.endSlope) < 0.5;
@@ -217,28 +304,25 @@ TracedLine LineTracer::trace(const LineStart &start) const
         travelled += h;
         h *= factor;
 
-        const auto &charges = m_field.charges();
-        const auto target = std::ranges::find_if(charges, [&](const PlacedCharge &charge) {
-            return charge.q * start.sense < 0 && length(p - Vector{charge.x, charge.y}) < smoothLineChargeRadius;
-        });
-        if (target != charges.end()) {
-            // End where the step crosses the charge's circle: the nearer root
-            // of |from + t·(p − from) − centre| = radius.
-            const Vector chord = p - from;
-            const Vector offset = from - Vector{target->x, target->y};
-            const double a = dot(chord, chord);
-            const double b = dot(offset, chord);
-            const double c = dot(offset, offset) - smoothLineChargeRadius * smoothLineChargeRadius;
-            const double t = (-b - std::sqrt(std::max(0.0, b * b - a * c))) / a;
-            thinning.add(from + std::clamp(t, 0.0, 1.0) * chord);
-            traced.endCharge = int(target - charges.begin());
-            break;
+        const PlacedCharge *reached = reachedCharge(p, start.sense);
+        if (reached) {
+            p = circleEntry(from, p, *reached);
+            traced.endCharge = int(reached - m_field.charges().data());
         }
-        thinning.add(p);
-        if (!inBox(p) || travelled > m_maxLength)
+        if (piece)
+            piece->add(p);
+        else if (nearPicture(p))
+            piece.emplace(p);
+        if (piece && !nearPicture(p)) {
+            traced.pieces.push_back(std::move(*piece).finish());
+            piece.reset();
+        }
+        if (reached || !inBox(p) || travelled > m_maxLength)
             break;
     }
-    traced.polyline = std::move(thinning).finish();
+    if (piece)
+        traced.pieces.push_back(std::move(*piece).finish());
+    traced.end = p;
     return traced;
 }
 
@@ -267,14 +351,14 @@ std::vector<TracedLine> traceAll(const LineTracer &tracer, const std::vector<Lin
     return lines;
 }
 
-// The directions in which `missing` more lines leave a charge that lines
-// reach from the directions `arrivals` (angles, radians): each goes into the
-// gap whose pieces are then widest, and a gap's starts split it evenly.
-// Gaps of equal width, such as a mirror's images, take starts together, even
-// if that leaves the charge one line over or under.
-std::vector<Vector> gapStarts(std::vector<double> arrivals, int missing)
+// The directions in which `missing` more lines leave a negative charge that
+// lines reach from `arrivals`: each goes into the gap whose pieces are then
+// widest, leaving out the closed gaps, and a gap's starts split it evenly. Gaps of equal width, such
+// as a mirror's images, take starts together, even if that leaves the
+// charge one line over or under.
+std::vector<Vector> gapStarts(std::vector<Arrival> arrivals, int missing)
 {
-    std::ranges::sort(arrivals);
+    std::ranges::sort(arrivals, {}, &Arrival::angle);
     struct Gap {
         double from = 0;
         double width = 0;
@@ -283,10 +367,13 @@ std::vector<Vector> gapStarts(std::vector<double> arrivals, int missing)
     };
     std::vector<Gap> gaps;
     for (std::size_t i = 0; i < arrivals.size(); ++i) {
-        const double to = i + 1 < arrivals.size() ? arrivals[i + 1] : arrivals.front() + 2 * std::numbers::pi;
-        gaps.push_back({arrivals[i], to - arrivals[i]});
+        const bool last = i + 1 == arrivals.size();
+        const Arrival &next = last ? arrivals.front() : arrivals[i + 1];
+        const double to = last ? next.angle + 2 * std::numbers::pi : next.angle;
+        if (!arrivals[i].closeGap(next))
+            gaps.push_back({arrivals[i].angle, to - arrivals[i].angle});
     }
-    for (int left = missing; left > 0;) {
+    for (int left = missing; left > 0 && !gaps.empty();) {
         const double widest = std::ranges::max(gaps, {}, &Gap::piece).piece();
         std::vector<Gap *> tied;
         for (Gap &gap : gaps)
@@ -323,17 +410,19 @@ std::vector<Polyline> traceSmoothLines(const ArrangementField &field, int width,
     };
 
     std::vector<LineStart> outgoing;
-    for (const PlacedCharge &charge : charges)
-        for (int k = 0, n = smoothLinesPerUnitCharge * charge.q; k < n; ++k)
-            outgoing.push_back({startAt(charge, evenDirection(k, n)), 1});
+    for (int i = 0; i < int(charges.size()); ++i)
+        for (int k = 0, n = smoothLinesPerUnitCharge * charges[std::size_t(i)].q; k < n; ++k)
+            outgoing.push_back({startAt(charges[std::size_t(i)], evenDirection(k, n)), 1, i, k});
     std::vector<TracedLine> lines = traceAll(tracer, outgoing, threads);
 
-    std::vector<std::vector<double>> arrivals(charges.size());
-    for (const TracedLine &line : lines)
-        if (line.endCharge >= 0) {
-            const PlacedCharge &charge = charges[std::size_t(line.endCharge)];
-            const PathPoint end = line.polyline.points.back();
-            arrivals[std::size_t(line.endCharge)].push_back(std::atan2(end.y - charge.y, end.x - charge.x));
+    std::vector<std::vector<Arrival>> arrivals(charges.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (const int end = lines[i].endCharge; end >= 0) {
+            const PlacedCharge &charge = charges[std::size_t(end)];
+            const LineStart &start = outgoing[i];
+            arrivals[std::size_t(end)].push_back(
+                {std::atan2(lines[i].end.y - charge.y, lines[i].end.x - charge.x), start.charge, start.index,
+                 smoothLinesPerUnitCharge * charges[std::size_t(start.charge)].q});
         }
     std::vector<LineStart> incoming;
     for (std::size_t i = 0; i < charges.size(); ++i) {
@@ -349,12 +438,15 @@ std::vector<Polyline> traceSmoothLines(const ArrangementField &field, int width,
                 incoming.push_back({startAt(charges[i], direction), -1});
         }
     }
-    std::ranges::move(traceAll(tracer, incoming, threads), std::back_inserter(lines));
+    // A line traced back onto a positive charge would crowd its evenly
+    // spaced lines; the flux it stands for is theirs already.
+    std::ranges::copy_if(traceAll(tracer, incoming, threads), std::back_inserter(lines),
+                         [](const TracedLine &line) { return line.endCharge < 0; });
 
     std::vector<Polyline> polylines;
-    polylines.reserve(lines.size());
     for (TracedLine &line : lines)
-        if (line.polyline.points.size() >= 2)
-            polylines.push_back(std::move(line.polyline));
+        for (Polyline &piece : line.pieces)
+            if (piece.points.size() >= 2)
+                polylines.push_back(std::move(piece));
     return polylines;
 }

@@ -22,8 +22,10 @@ constexpr double smoothLineChargeRadius = 5;
 // the field, in charge order, the first pointing right (+x) and the others
 // evenly spaced clockwise on screen (y downwards); then, for each negative
 // charge that fewer lines reach than its size asks for, lines traced
-// against the field from the widest gaps between the arriving ones. A line
-// ends on a charge's circle, where it leaves a box several pictures wide,
-// or where the field vanishes; lines that leave the picture and come back
-// are kept whole.
+// against the field from the widest gaps between the arriving ones, kept
+// where they run out to infinity. A line ends on a charge's circle, where
+// it leaves a box several pictures wide around the picture and charges, or
+// at a zero of the field. It is kept where it runs within a few pixels of
+// the picture, in one polyline for each visit, so a line that leaves the
+// picture and comes back shows where it comes back; the drawing clips.
 std::vector<Polyline> traceSmoothLines(const ArrangementField &field, int width, int height, int threads = 0);
