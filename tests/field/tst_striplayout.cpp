@@ -1,4 +1,4 @@
-#include "app/striplayout.h"
+#include "field/striplayout.h"
 
 #include <QTest>
 
