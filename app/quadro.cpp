@@ -1,8 +1,8 @@
 #include "app/quadro.h"
 
 #include "app/fieldviewwidget.h"
-#include "app/striplayout.h"
 #include "app/windowfont.h"
+#include "field/view/striplayout.h"
 #include "ui/colours.h"
 #include "windows/desktopbound.h"
 

@@ -25,8 +25,9 @@ class QToolButton;
 
 // The main window `fmain`: the field view under a tool bar and a status
 // strip. Its sources: quadro.cpp builds and lays it out, quadro_field.cpp
-// runs the field view, quadro_language.cpp the languages, quadro_windows.cpp
-// opens the secondary windows.
+// runs the field view, quadro_language.cpp the languages, quadro_picture.cpp
+// copies and saves the picture, quadro_shortcuts.cpp holds the keyboard
+// shortcuts, quadro_windows.cpp opens the secondary windows.
 class Tfmain : public QWidget
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "web/pagestate.h"
 
-#include "app/striplayout.h"
+#include "field/view/striplayout.h"
+#include "lang/aboutsettings.h"
 #include "lang/cp1252.h"
 #include "lang/extratexts.h"
 #include "lang/filenames.h"
@@ -8,7 +9,6 @@
 #include "tools/jsonstring.h"
 #include "tools/movereport.h"
 #include "web/mainpage.h"
-#include "windows/aboutsettings.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,11 +1,11 @@
 #include "windows/riguardo.h"
 
+#include "lang/aboutsettings.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
 #include "ui/colours.h"
 #include "ui/uitext.h"
 #include "windows/aboutpictures.h"
-#include "windows/aboutsettings.h"
 #include "windows/desktopbound.h"
 
 #include <QApplication>

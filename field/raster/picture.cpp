@@ -1,5 +1,7 @@
 #include "field/raster/picture.h"
 
+#include "field/raster/int128.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -11,8 +13,8 @@
 
 namespace {
 
-using Wide = __int128;
-using UWide = unsigned __int128;
+using Wide = Int128;
+using UWide = UInt128;
 
 UWide magnitude(Wide value)
 {

@@ -1,7 +1,7 @@
 #include "lang/languages.h"
+#include "lang/aboutsettings.h"
 #include "tests/support/languagefixture.h"
 #include "ui/uitext.h"
-#include "windows/aboutsettings.h"
 #include "windows/riguardo.h"
 
 #include <QApplication>

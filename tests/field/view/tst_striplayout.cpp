@@ -1,4 +1,4 @@
-#include "app/striplayout.h"
+#include "field/view/striplayout.h"
 
 #include <QTest>
 
