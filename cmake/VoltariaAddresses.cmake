@@ -23,15 +23,17 @@ if(VOLTARIA_AUTHORS_MAIL AND NOT VOLTARIA_AUTHORS_MAIL MATCHES "^[^@:]+@[^@]+$")
   message(FATAL_ERROR "VOLTARIA_AUTHORS_MAIL is a mail address, name@host: '${VOLTARIA_AUTHORS_MAIL}'")
 endif()
 
+# The mail link's target: the address, or nothing.
+set(VOLTARIA_MAIL_LINK "")
+if(VOLTARIA_AUTHORS_MAIL)
+  set(VOLTARIA_MAIL_LINK "mailto:${VOLTARIA_AUTHORS_MAIL}")
+endif()
+
 # The about box's three link targets (windows/aboutsettings.h) as compile
 # definitions of `target`, with `scope` PUBLIC, PRIVATE or INTERFACE.
 function(voltaria_about_links target scope)
-  set(mail_link "")
-  if(VOLTARIA_AUTHORS_MAIL)
-    set(mail_link "mailto:${VOLTARIA_AUTHORS_MAIL}")
-  endif()
   target_compile_definitions(${target} ${scope}
-    VOLTARIA_MAIL_LINK="${mail_link}"
+    VOLTARIA_MAIL_LINK="${VOLTARIA_MAIL_LINK}"
     VOLTARIA_AUTHORS_PAGE="${VOLTARIA_AUTHORS_PAGE}"
     VOLTARIA_WEB_SITE="${VOLTARIA_HOMEPAGE}")
 endfunction()
