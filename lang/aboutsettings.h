@@ -4,8 +4,17 @@
 namespace aboutSettings {
 
 inline constexpr char authorName[] = "The Voltaria authors";
-inline constexpr char mailAddress[] = "mailto:voltaria@example.org";
-inline constexpr char homePage[] = "https://example.org/voltaria-authors/";
-inline constexpr char webSite[] = "https://voltaria.example.org/";
+
+// Where the about box's three links lead. A link without an address keeps
+// its caption, as plain text that leads nowhere.
+struct Links {
+    const char *mail = "";
+    const char *homePage = "";
+    const char *webSite = "";
+};
+
+// The maker's addresses, given when the build is configured
+// (cmake/VoltariaAddresses.cmake); none unless the maker gives them.
+inline constexpr Links configuredLinks{VOLTARIA_MAIL_LINK, VOLTARIA_AUTHORS_PAGE, VOLTARIA_WEB_SITE};
 
 } // namespace aboutSettings

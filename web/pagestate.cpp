@@ -123,9 +123,9 @@ std::string aboutJson(const MainPage &page)
         + ", \"Label6\": " + text(page, UiEntry::labelVisitSite)
         + ", \"Label7\": " + text(page, UiEntry::labelSiteName)
         + ", \"Label8\": " + text(page, UiEntry::labelSiteDescription)
-        + ", \"mail\": " + jsonString(aboutSettings::mailAddress)
-        + ", \"homePage\": " + jsonString(aboutSettings::homePage)
-        + ", \"webSite\": " + jsonString(aboutSettings::webSite) + "}";
+        + ", \"mail\": " + jsonString(aboutSettings::configuredLinks.mail)
+        + ", \"homePage\": " + jsonString(aboutSettings::configuredLinks.homePage)
+        + ", \"webSite\": " + jsonString(aboutSettings::configuredLinks.webSite) + "}";
 }
 
 std::string noticeJson(const MainPage &page)

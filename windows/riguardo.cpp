@@ -19,7 +19,8 @@
 #include <QStringList>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -83,7 +84,8 @@ void setUnderline(QLabel *label, bool underline)
 
 } // namespace
 
-Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
+Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner,
+             const aboutSettings::Links &links)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
     , m_languages(languages)
     , m_mainWindow(mainWindow)
@@ -126,6 +128,7 @@ Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
     setFontStyle(Memo1, true);
 
     createPanels2And3();
+    makeLinks(links);
 
     const QRect screenArea = screen()->geometry();
     move(screenArea.x() + (screenArea.width() - width()) / 2,
@@ -138,10 +141,6 @@ Tinfo::Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner)
                           Memo1->viewport(), static_cast<QWidget *>(Panel2)}) {
         area->setMouseTracking(true);
         area->installEventFilter(this);
-    }
-    for (QLabel *link : {Label1, Label5, Label7}) {
-        link->setMouseTracking(true);
-        link->installEventFilter(this);
     }
     for (QWidget *quiet : {static_cast<QWidget *>(Memo1), Memo1->viewport(),
                            static_cast<QWidget *>(Panel3), static_cast<QWidget *>(BitBtn1),
@@ -214,9 +213,23 @@ void Tinfo::createPanels2And3()
     Label8 = newLabel(Panel3, "Label8", 112, 20);
     setTextColour(Label8, qColour(clBlack));
     setFontStyle(Label8, false);
+}
 
-    for (QLabel *link : {Label1, Label5, Label7})
-        link->setCursor(Qt::PointingHandCursor);
+// Only a label with an address takes the hand cursor and the mouse; one
+// without keeps to itself like the plain labels, so that hovering and
+// clicking it do nothing.
+void Tinfo::makeLinks(const aboutSettings::Links &links)
+{
+    const std::pair<QLabel *, const char *> targets[] = {
+        {Label1, links.mail}, {Label5, links.homePage}, {Label7, links.webSite}};
+    for (const auto &[label, address] : targets) {
+        if (*address == '\0')
+            continue;
+        m_addresses.insert(label, QUrl(QString::fromUtf8(address)));
+        label->setCursor(Qt::PointingHandCursor);
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+    }
 }
 
 void Tinfo::FormCreate()
@@ -322,12 +335,7 @@ void Tinfo::linkMouseMove(QLabel *link)
 
 void Tinfo::linkClick(QLabel *link)
 {
-    if (link == Label1)
-        followLink(QUrl(QString::fromUtf8(aboutSettings::mailAddress)));
-    else if (link == Label5)
-        followLink(QUrl(QString::fromUtf8(aboutSettings::homePage)));
-    else
-        followLink(QUrl(QString::fromUtf8(aboutSettings::webSite)));
+    followLink(m_addresses.value(link));
 }
 
 void Tinfo::followLink(const QUrl &address)
@@ -339,7 +347,7 @@ void Tinfo::followLink(const QUrl &address)
 
 bool Tinfo::isLink(const QObject *object) const
 {
-    return object == Label1 || object == Label5 || object == Label7;
+    return m_addresses.contains(object);
 }
 
 bool Tinfo::isRestingArea(const QObject *object) const

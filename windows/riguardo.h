@@ -1,6 +1,10 @@
 #pragma once
 
+#include "windows/aboutsettings.h"
+
 #include <QDialog>
+#include <QHash>
+#include <QUrl>
 
 #include <functional>
 
@@ -10,10 +14,10 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
-class QUrl;
 
 // The about box `info` (unit riguardo, "about"): title, author, translation
-// credit, the notes memo and three links that the user's own programs open.
+// credit, the notes memo and three links that the user's own programs open;
+// a link without an address shows its caption all the same, as plain text.
 class Tinfo : public QDialog
 {
     Q_OBJECT
@@ -21,7 +25,8 @@ class Tinfo : public QDialog
 public:
     // `mainWindow` receives the spaced title now and is minimised when a link
     // is followed.
-    Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner);
+    Tinfo(const Languages &languages, QWidget *mainWindow, QWidget *owner,
+          const aboutSettings::Links &links = aboutSettings::configuredLinks);
 
     // Tests replace the system beep and the shell's open operation.
     void setBeeper(std::function<void()> beeper) { m_beep = std::move(beeper); }
@@ -64,6 +69,7 @@ protected:
 private:
     void createPanel1();
     void createPanels2And3();
+    void makeLinks(const aboutSettings::Links &links);
     void FormCreate();
     void FormMouseDown();
     void FormMouseMove();
@@ -76,6 +82,8 @@ private:
     const Languages &m_languages;
     QWidget *m_mainWindow = nullptr;
     QLabel *m_pressedLink = nullptr;
+    // The labels that lead somewhere, with their addresses.
+    QHash<const QObject *, QUrl> m_addresses;
     std::function<void()> m_beep;
     std::function<void(const QUrl &)> m_openUrl;
 };

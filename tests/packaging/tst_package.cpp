@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -22,6 +23,9 @@ namespace {
 const QString root = QStringLiteral(VOLTARIA_PACKAGE_ROOT);
 const QString usr = root + QStringLiteral(VOLTARIA_INSTALL_PREFIX);
 const QString programFolder = usr + u'/' + QStringLiteral(VOLTARIA_PROGRAM_FOLDER);
+// The addresses this build was configured with; empty when the maker gave none.
+const QString homepage = QStringLiteral(VOLTARIA_CONFIGURED_HOMEPAGE);
+const QString authorsMail = QStringLiteral(VOLTARIA_CONFIGURED_AUTHORS_MAIL);
 
 // An absolute path of the installed system, looked up in the unpacked package.
 QString inPackage(const QString &installedPath)
@@ -74,6 +78,29 @@ Run run(const QString &program, const QStringList &arguments)
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// The paragraphs of a Debian control-style file (deb822), each field with
+// its first line; continuation lines are left out.
+QList<QMap<QString, QString>> deb822Paragraphs(const QByteArray &text)
+{
+    QList<QMap<QString, QString>> paragraphs{{}};
+    for (const QString &line : QString::fromUtf8(text).split(u'\n')) {
+        if (line.trimmed().isEmpty()) {
+            if (!paragraphs.last().isEmpty())
+                paragraphs.emplaceBack();
+        } else if (!line.front().isSpace()) {
+            paragraphs.last().insert(line.section(u':', 0, 0), line.section(u':', 1).trimmed());
+        }
+    }
+    if (paragraphs.last().isEmpty())
+        paragraphs.removeLast();
+    return paragraphs;
+}
+
+QString packageFile()
+{
+    return onlyFile(QStringLiteral(VOLTARIA_PACKAGE_FOLDER), u"voltaria_*.deb"_s);
+}
+
 QStringList shippedLanguageFiles()
 {
     return QDir(QStringLiteral(VOLTARIA_SOURCE_DIR "/languages")).entryList({u"*.lng"_s}, QDir::Files);
@@ -95,6 +122,10 @@ private slots:
     void iconSizes_data();
     void iconSizes();
     void metainfoNamesShippedFiles();
+    void controlFieldsFollowTheConfiguration_data();
+    void controlFieldsFollowTheConfiguration();
+    void copyrightNamesTheLicence();
+    void noPlaceholderAddressShips();
     void manualPages_data();
     void manualPages();
     void renderRunsFromThePackage();
@@ -185,6 +216,8 @@ void TestPackage::metainfoNamesShippedFiles()
     QStringList launchables;
     QStringList binaries;
     QStringList screenshots;
+    QStringList homepages;
+    QStringList licences;
     QStringList releases;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd()) {
@@ -201,6 +234,10 @@ void TestPackage::metainfoNamesShippedFiles()
             binaries << xml.readElementText();
         else if (name == "image"_L1)
             screenshots << xml.readElementText();
+        else if (name == "url"_L1 && xml.attributes().value("type"_L1) == "homepage"_L1)
+            homepages << xml.readElementText();
+        else if (name == "project_license"_L1)
+            licences << xml.readElementText();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 
@@ -212,12 +249,95 @@ void TestPackage::metainfoNamesShippedFiles()
     QCOMPARE(binaries.size(), 3);
     for (const QString &binary : binaries)
         QVERIFY2(isExecutableFile(usr + "/bin/"_L1 + binary), qPrintable(binary));
-    // The screenshots are the repository's pictures, as the web site serves them.
-    QVERIFY(!screenshots.isEmpty());
+    QCOMPARE(licences, QStringList{u"GPL-3.0-or-later"_s});
+    // The screenshots are the repository's pictures, as the web site serves
+    // them; without a web site there is nowhere to show them from.
+    QCOMPARE(homepages, homepage.isEmpty() ? QStringList() : QStringList{homepage});
+    QCOMPARE(screenshots.isEmpty(), homepage.isEmpty());
     for (const QString &screenshot : screenshots) {
         const QString inRepository = QStringLiteral(VOLTARIA_SOURCE_DIR) + QUrl(screenshot).path();
         QVERIFY2(!QImage(inRepository).isNull(), qPrintable(screenshot));
     }
+}
+
+void TestPackage::controlFieldsFollowTheConfiguration_data()
+{
+    QTest::addColumn<QString>("field");
+    // Empty when the package must not have the field.
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("maintainer") << u"Maintainer"_s << QStringLiteral(VOLTARIA_CONFIGURED_MAINTAINER);
+    QTest::newRow("home page") << u"Homepage"_s << homepage;
+}
+
+void TestPackage::controlFieldsFollowTheConfiguration()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const QString package = packageFile();
+    QVERIFY2(!package.isEmpty(), "one package");
+    const Run control = run(u"dpkg-deb"_s, {u"--field"_s, package});
+    QCOMPARE(control.exitCode, 0);
+    const QList<QMap<QString, QString>> paragraphs = deb822Paragraphs(control.out);
+    QCOMPARE(paragraphs.size(), 1);
+    QCOMPARE(paragraphs.first().contains(field), !value.isEmpty());
+    QCOMPARE(paragraphs.first().value(field), value);
+}
+
+// Debian's short name and the notice that points to the full text, which
+// every Debian system has; a header field only for an address there is.
+void TestPackage::copyrightNamesTheLicence()
+{
+    QFile file(usr + "/share/doc/voltaria/copyright"_L1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const QList<QMap<QString, QString>> paragraphs = deb822Paragraphs(text);
+    QCOMPARE(paragraphs.size(), 2);
+    const QMap<QString, QString> &header = paragraphs[0];
+    QCOMPARE(header.value(u"Upstream-Name"_s), u"Voltaria"_s);
+    QCOMPARE(header.contains(u"Source"_s), !homepage.isEmpty());
+    QCOMPARE(header.value(u"Source"_s), homepage);
+    QCOMPARE(header.contains(u"Upstream-Contact"_s), !authorsMail.isEmpty());
+    if (!authorsMail.isEmpty())
+        QVERIFY(header.value(u"Upstream-Contact"_s).endsWith(u'<' + authorsMail + u'>'));
+    const QMap<QString, QString> &files = paragraphs[1];
+    QCOMPARE(files.value(u"Files"_s), u"*"_s);
+    QCOMPARE(files.value(u"License"_s), u"GPL-3.0+"_s);
+    QVERIFY(text.contains("either version 3 of the License, or\n (at your option) any later version."));
+    QVERIFY(text.contains("\"/usr/share/common-licenses/GPL-3\""));
+}
+
+// The documentation domains stand in for addresses nobody gave; none may
+// reach a user, in a text, a program or the package's own fields.
+void TestPackage::noPlaceholderAddressShips()
+{
+    const QByteArrayList placeholders{"example.org", "example.com", "example.net"};
+    QStringList carriers;
+    QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QByteArray content;
+        if (path.endsWith(".gz"_L1)) {
+            const Run unzipped = run(u"gzip"_s, {u"-dc"_s, path});
+            QCOMPARE(unzipped.exitCode, 0);
+            content = unzipped.out;
+        } else {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            content = file.readAll();
+        }
+        for (const QByteArray &placeholder : placeholders) {
+            if (content.contains(placeholder))
+                carriers << path;
+        }
+    }
+    const Run control = run(u"dpkg-deb"_s, {u"--field"_s, packageFile()});
+    QCOMPARE(control.exitCode, 0);
+    for (const QByteArray &placeholder : placeholders) {
+        if (control.out.contains(placeholder))
+            carriers << u"the package's fields"_s;
+    }
+    QVERIFY2(carriers.isEmpty(), qPrintable(carriers.join(u", ")));
 }
 
 void TestPackage::manualPages_data()

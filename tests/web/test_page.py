@@ -13,6 +13,11 @@ import unittest
 from pagedriver import Browser, file_address, served_page
 
 RENDER = os.environ.get('VOLTARIA_RENDER', 'build/bin/voltaria-render')
+# The about box's link targets the page was built with; empty where the
+# maker gave no address.
+ABOUT_LINKS = {'Label1': os.environ.get('VOLTARIA_MAIL_LINK', ''),
+               'Label5': os.environ.get('VOLTARIA_AUTHORS_PAGE', ''),
+               'Label7': os.environ.get('VOLTARIA_HOMEPAGE', '')}
 
 # Events are moves and button releases in the order given, each release
 # where the pointer already is. The points avoid the bars over the picture's
@@ -277,6 +282,29 @@ class Windows(PageTest):
             " document.getElementById('Memo1').value.split('\\n').length]")
         self.assertEqual(about, [True, 'VOLTARIA', 83])
         self.assertEqual(self.browser.script(caption), ' Voltaria')
+        self.browser.press('info-BitBtn1')
+        self.browser.wait_until_idle()
+
+    def test_about_links_lead_only_to_an_address(self):
+        """A caption with an address is a link to it; one without shows its
+        text all the same, without the hand or the underline, and a click
+        on it leaves the box open."""
+        self.browser.open(file_address(), 900, 600)
+        self.browser.press('info')
+        state = ("const label = document.getElementById(arguments[0]);"
+                 "return [label.textContent, label.dataset.href, getComputedStyle(label).cursor,"
+                 " getComputedStyle(label).textDecorationLine, document.getElementById('info-box').open]")
+        for label, address in ABOUT_LINKS.items():
+            with self.subTest(label=label, address=address):
+                text, target, cursor, _, _ = self.browser.script(state, label)
+                self.assertNotEqual(text, '')
+                self.assertEqual(target, address)
+                self.assertEqual(cursor == 'pointer', address != '')
+                if not address:
+                    self.browser.press(label)
+                    _, _, _, decoration, still_open = self.browser.script(state, label)
+                    self.assertEqual(decoration, 'none')
+                    self.assertTrue(still_open)
         self.browser.press('info-BitBtn1')
         self.browser.wait_until_idle()
 

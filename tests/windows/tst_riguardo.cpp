@@ -20,8 +20,11 @@
 #include <cmath>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // The about box: its texts and their placing, the caption it gives the main
-// window, which areas beep, the hover state of the links and what a link does.
+// window, which areas beep, the hover state of the links and what a link does,
+// with an address and without one.
 class TestAboutBox : public QObject
 {
     Q_OBJECT
@@ -36,8 +39,10 @@ private slots:
     void pressBeepsOnlyOverTheRestingAreas();
     void hoverUnderlinesUntilARestingArea_data();
     void hoverUnderlinesUntilARestingArea();
-    void linkClosesOpensAndMinimises_data();
-    void linkClosesOpensAndMinimises();
+    void clickFollowsOnlyAnAddress_data();
+    void clickFollowsOnlyAnAddress();
+    void captionWithoutAddressIsPlainText_data();
+    void captionWithoutAddressIsPlainText();
     void linkNeedsALeftClickOnTheLabel_data();
     void linkNeedsALeftClickOnTheLabel();
     void okButtonClosesWithOk();
@@ -45,13 +50,31 @@ private slots:
 
 namespace {
 
+// Every link with an address, in the domain kept for tests: the box the
+// tests see does not depend on how the build was configured.
+const aboutSettings::Links everyAddress{"mailto:authors@school.test", "https://authors.school.test/",
+                                        "https://voltaria.school.test/"};
+
+// Every address but those of the links named.
+aboutSettings::Links addressesWithout(const QStringList &links)
+{
+    aboutSettings::Links addresses = everyAddress;
+    if (links.contains(QLatin1String("Label1")))
+        addresses.mail = "";
+    if (links.contains(QLatin1String("Label5")))
+        addresses.homePage = "";
+    if (links.contains(QLatin1String("Label7")))
+        addresses.webSite = "";
+    return addresses;
+}
+
 // An about box on screen with a main-window stand-in and the beep and the
 // shell replaced by recorders.
 struct AboutBoxFixture {
-    explicit AboutBoxFixture(const Languages &languages)
+    explicit AboutBoxFixture(const Languages &languages, const aboutSettings::Links &links = everyAddress)
     {
         mainWindow.setWindowTitle(QStringLiteral("Voltaria"));
-        box = std::make_unique<Tinfo>(languages, &mainWindow, &mainWindow);
+        box = std::make_unique<Tinfo>(languages, &mainWindow, &mainWindow, links);
         box->setBeeper([this] { ++beeps; });
         box->setUrlOpener([this](const QUrl &address) { opened << address; });
     }
@@ -327,33 +350,95 @@ void TestAboutBox::hoverUnderlinesUntilARestingArea()
     QCOMPARE(fixture.beeps, 0);
 }
 
-void TestAboutBox::linkClosesOpensAndMinimises_data()
+void TestAboutBox::clickFollowsOnlyAnAddress_data()
 {
     QTest::addColumn<QString>("link");
-    QTest::addColumn<QUrl>("address");
+    QTest::addColumn<QStringList>("withoutAddress");
+    // Empty when the click must do nothing.
+    QTest::addColumn<QUrl>("followed");
 
-    QTest::newRow("mail") << QStringLiteral("Label1") << QUrl(QString::fromUtf8(aboutSettings::mailAddress));
-    QTest::newRow("home page") << QStringLiteral("Label5") << QUrl(QString::fromUtf8(aboutSettings::homePage));
-    QTest::newRow("web site") << QStringLiteral("Label7") << QUrl(QString::fromUtf8(aboutSettings::webSite));
+    const QStringList allAddressed;
+    const QStringList noneAddressed{"Label1", "Label5", "Label7"};
+    QTest::newRow("mail") << u"Label1"_s << allAddressed << QUrl(u"mailto:authors@school.test"_s);
+    QTest::newRow("home page") << u"Label5"_s << allAddressed << QUrl(u"https://authors.school.test/"_s);
+    QTest::newRow("web site") << u"Label7"_s << allAddressed << QUrl(u"https://voltaria.school.test/"_s);
+    QTest::newRow("web site, the mail without address") << u"Label7"_s << QStringList{"Label1"}
+                                                         << QUrl(u"https://voltaria.school.test/"_s);
+    QTest::newRow("mail without address") << u"Label1"_s << QStringList{"Label1"} << QUrl();
+    QTest::newRow("home page without address") << u"Label5"_s << QStringList{"Label5"} << QUrl();
+    QTest::newRow("web site without address") << u"Label7"_s << QStringList{"Label7"} << QUrl();
+    QTest::newRow("no address at all, mail") << u"Label1"_s << noneAddressed << QUrl();
+    QTest::newRow("no address at all, web site") << u"Label7"_s << noneAddressed << QUrl();
 }
 
-void TestAboutBox::linkClosesOpensAndMinimises()
+// A link with an address closes the box, opens the address and minimises
+// the main window; a caption without one leaves everything as it was.
+void TestAboutBox::clickFollowsOnlyAnAddress()
 {
     QFETCH(QString, link);
-    QFETCH(QUrl, address);
+    QFETCH(QStringList, withoutAddress);
+    QFETCH(QUrl, followed);
 
     Languages languages;
-    AboutBoxFixture fixture(languages);
+    AboutBoxFixture fixture(languages, addressesWithout(withoutAddress));
     fixture.mainWindow.setWindowState(Qt::WindowMaximized);
     QVERIFY(fixture.show());
 
     fixture.click(fixture.pointOver(link));
 
-    QCOMPARE(fixture.box->result(), int(QDialog::Accepted));
-    QVERIFY(!fixture.box->isVisible());
-    QCOMPARE(fixture.opened, QList<QUrl>{address});
-    QVERIFY(fixture.mainWindow.windowState() & Qt::WindowMinimized);
+    if (followed.isEmpty()) {
+        QVERIFY(fixture.box->isVisible());
+        QVERIFY(fixture.opened.isEmpty());
+        QVERIFY(!(fixture.mainWindow.windowState() & Qt::WindowMinimized));
+    } else {
+        QCOMPARE(fixture.box->result(), int(QDialog::Accepted));
+        QVERIFY(!fixture.box->isVisible());
+        QCOMPARE(fixture.opened, QList<QUrl>{followed});
+        QVERIFY(fixture.mainWindow.windowState() & Qt::WindowMinimized);
+    }
     QCOMPARE(fixture.beeps, 0);
+}
+
+void TestAboutBox::captionWithoutAddressIsPlainText_data()
+{
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("mail") << u"Label1"_s;
+    QTest::newRow("home page") << u"Label5"_s;
+    QTest::newRow("web site") << u"Label7"_s;
+}
+
+// The window looks the same without an address: the caption keeps its
+// text, place, font and colour. Only the hand cursor and the underline of
+// hovering go, and a press does not beep, as over any plain label.
+void TestAboutBox::captionWithoutAddressIsPlainText()
+{
+    QFETCH(QString, link);
+
+    Languages languages;
+    AboutBoxFixture linked(languages);
+    AboutBoxFixture plain(languages, addressesWithout({link}));
+    QVERIFY(linked.show());
+    QVERIFY(plain.show());
+    const QLabel *withAddress = linked.box->findChild<QLabel *>(link);
+    const QLabel *without = plain.box->findChild<QLabel *>(link);
+
+    QCOMPARE(without->text(), withAddress->text());
+    QCOMPARE(without->geometry(), withAddress->geometry());
+    QCOMPARE(without->font(), withAddress->font());
+    QCOMPARE(without->palette().color(QPalette::WindowText), withAddress->palette().color(QPalette::WindowText));
+    QCOMPARE(withAddress->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(without->cursor().shape(), Qt::ArrowCursor);
+    for (const char *other : {"Label1", "Label5", "Label7"}) {
+        if (link != QLatin1String(other))
+            QCOMPARE(plain.box->findChild<QLabel *>(QLatin1String(other))->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    plain.send(QEvent::MouseMove, plain.pointOver(link));
+    QVERIFY(!without->font().underline());
+    QVERIFY(without->font().bold());
+    plain.send(QEvent::MouseButtonPress, plain.pointOver(link), Qt::LeftButton);
+    QCOMPARE(plain.beeps, 0);
 }
 
 void TestAboutBox::linkNeedsALeftClickOnTheLabel_data()

@@ -220,9 +220,11 @@
     $('Memo1').scrollTop = 0;
     for (const id of ['ProductName', 'Version', 'Label4', 'Label5', 'Label6', 'Label7', 'Label8'])
       $(id).textContent = about[id];
-    $('Label1').dataset.href = about.mail;
-    $('Label5').dataset.href = about.homePage;
-    $('Label7').dataset.href = about.webSite;
+    // A caption without an address stays, as plain text that leads nowhere.
+    for (const [id, address] of [['Label1', about.mail], ['Label5', about.homePage], ['Label7', about.webSite]]) {
+      $(id).dataset.href = address;
+      $(id).classList.toggle('link', address !== '');
+    }
     refresh();
     showModal($('info-box'));
     // Centred in their panels once their texts have their widths.
@@ -238,6 +240,8 @@
   }
 
   function followLink(event) {
+    if (!event.currentTarget.classList.contains('link'))
+      return;
     $('info-box').close();
     window.open(event.currentTarget.dataset.href, '_blank', 'noopener');
   }
