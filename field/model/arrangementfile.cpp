@@ -91,13 +91,15 @@ std::string shown(const Json &value)
     return text;
 }
 
-// The JSON reader's own account, after its "[json.exception...] parse error
-// at " prefix: "line 1, column 7: syntax error while parsing ...".
-std::string parseErrorText(std::string_view what)
+// The JSON reader's own account without its "[json.exception.parse_error.101]
+// parse error at " prefix: "line 1, column 7: syntax error while parsing ...".
+std::string readerMessage(std::string_view what)
 {
-    constexpr std::string_view prefix = "parse error at ";
-    const std::size_t start = what.find(prefix);
-    return std::string(start == std::string_view::npos ? what : what.substr(start + prefix.size()));
+    if (const std::size_t end = what.find("] "); what.starts_with('[') && end != std::string_view::npos)
+        what.remove_prefix(end + 2);
+    if (constexpr std::string_view parseError = "parse error at "; what.starts_with(parseError))
+        what.remove_prefix(parseError.size());
+    return std::string(what);
 }
 
 // A whole number as JSON Schema counts them: 2 and 2.0 are whole, 2.5, "2"
@@ -235,10 +237,10 @@ std::string readContents(std::string_view bytes, ArrangementFile &file)
         if (error.byte > bytes.size())
             return "not JSON: the file ends at " + placeOf(bytes, bytes.size())
                 + " before its JSON does (is it cut short?)";
-        return "not JSON: " + parseErrorText(error.what());
+        return "not JSON: " + readerMessage(error.what());
     } catch (const Json::exception &error) {
         // A number beyond any double, such as 1e400.
-        return "not JSON: " + parseErrorText(error.what());
+        return readerMessage(error.what());
     }
     if (!top.is_object())
         return "the file holds " + shown(top) + ", not a JSON object {\"voltaria\": 1, \"charges\": [...]}";
