@@ -12,8 +12,8 @@ cd "$(dirname "$0")"
 # headless Chromium driven by Selenium). The window's face is MS Sans Serif
 # from fonts-wine, and Aerial from fonts-arkpandora on high-density screens;
 # Qt's own dialogs speak the program's language through qt6-translations-l10n.
-program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev fonts-wine fonts-arkpandora
-    qt6-translations-l10n libbenchmark-dev)
+program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev nlohmann-json3-dev fonts-wine
+    fonts-arkpandora qt6-translations-l10n libbenchmark-dev)
 web_packages=(emscripten nodejs)
 test_packages=(clang libclang-rt-14-dev chromium chromium-driver python3-selenium)
 # What the Debian package is made with (manual pages, icons, dependencies)

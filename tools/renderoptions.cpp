@@ -82,6 +82,14 @@ std::string checkPoint(std::string_view option, std::string_view value, PointerE
     return {};
 }
 
+std::string checkArrangement(std::string_view value, RenderOptions &options)
+{
+    if (value.empty())
+        return "--arrangement expects a file name";
+    options.arrangementPath = value;
+    return {};
+}
+
 std::string checkOut(std::string_view value, RenderOptions &options)
 {
     if (value.empty())
@@ -96,6 +104,7 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
 {
     ParsedRenderOptions parsed;
     RenderOptions &options = parsed.options;
+    bool configurationGiven = false;
     for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
         const std::string_view argument = arguments[i];
         if (!argument.starts_with("--")) {
@@ -112,7 +121,7 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
         const bool isFlag = name == "--lines" || name == "--components" || name == "--equipotentials"
             || name == "--json" || name == "--help" || name == "--version";
         const bool takesValue = name == "--size" || name == "--config" || name == "--click"
-            || name == "--move" || name == "--out" || name == "--threads";
+            || name == "--move" || name == "--out" || name == "--threads" || name == "--arrangement";
         if (!isFlag && !takesValue) {
             parsed.error = "unknown option " + quoted(name) + " (try --help)";
             break;
@@ -156,10 +165,25 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
             parsed.error = checkPoint(name, value, PointerEvent::Move, options);
         else if (name == "--threads")
             parsed.error = checkThreads(value, options);
+        else if (name == "--arrangement")
+            parsed.error = checkArrangement(value, options);
         else
             parsed.error = checkOut(value, options);
+        configurationGiven = configurationGiven || name == "--config";
     }
+    if (parsed.error.empty() && configurationGiven && !options.arrangementPath.empty())
+        parsed.error = "--arrangement and --config both choose the charges; give one of them";
     return parsed;
+}
+
+void takeArrangement(RenderOptions &options, const ArrangementFile &file)
+{
+    options.arrangement = file.arrangement;
+    // No preset: the file's charges take its place.
+    options.configuration = -1;
+    options.linesDown = options.linesDown || file.toggles.lines;
+    options.equipotentialsDown = options.equipotentialsDown || file.toggles.equipotentials;
+    options.componentsDown = options.componentsDown || file.toggles.components;
 }
 
 std::string renderUsage()
@@ -173,6 +197,9 @@ Options:
   --config N       configuration 0 to 5 (default 0): 0 one positive charge,
                    1 one negative charge, 2 dipole, 3 two positive charges,
                    4 quadrupole, 5 charged wire
+  --arrangement FILE
+                   a teacher's own charges from an arrangement file (.voltaria)
+                   in place of --config; the toggles it sets are down too
   --lines          the field-lines toggle is down (default up)
   --components     the components toggle is down (default up)
   --equipotentials the equipotential-lines toggle is down (default up)
@@ -200,7 +227,8 @@ next move, as in the window.
 Exit status:
   0  success
   1  the picture could not be written
-  2  bad arguments, reported on one line of standard error; no file is written
+  2  bad arguments or a bad arrangement file, reported on one line of standard
+     error; no file is written
 
 Examples:
   The dipole with its lines of force, one click mark and the pointer's arrows:

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "field/model/arrangementfile.h"
 #include "field/raster/picture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct RenderOptions {
     int width = 1024;
     int height = 768;
     int configuration = 0;
+    // --arrangement: a teacher's file in place of a configuration. The
+    // parser only keeps the name; the renderer reads the file when it starts.
+    std::string arrangementPath;
+    // The file's charges once read, with the configuration then -1.
+    std::optional<Arrangement> arrangement;
     bool linesDown = false;
     bool componentsDown = false;
     // Threads that trace the lines of force: 0 for one per processor.
@@ -43,6 +50,11 @@ constexpr int renderSizeLimit = pictureSideLimit;
 // Reads the arguments that follow the program name. Pure: touches no file,
 // so it can be driven with arbitrary input.
 ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments);
+
+// Takes a read arrangement file's charges in place of the configuration. A
+// toggle the file puts down stays down; one the command line put down stays
+// down too, as a file cannot take back what the teacher asked for.
+void takeArrangement(RenderOptions &options, const ArrangementFile &file);
 
 // The text that --help prints.
 std::string renderUsage();

@@ -3,6 +3,7 @@
 
 #include "field/equipotentials/equipotentials.h"
 #include "field/view/fieldview.h"
+#include "lang/arrangementfilereader.h"
 #include "lang/filereplacement.h"
 #include "tools/equipotentialreport.h"
 #include "tools/interruptcleanup.h"
@@ -94,7 +95,7 @@ int main(int argc, char *argv[])
         complain(parsed.error);
         return exitBadArguments;
     }
-    const RenderOptions &options = parsed.options;
+    RenderOptions options = parsed.options;
     if (options.help || options.version) {
         std::fputs((options.help ? renderUsage() : renderVersion()).c_str(), stdout);
         if (const std::string error = flushStandardOutput(); !error.empty()) {
@@ -102,6 +103,16 @@ int main(int argc, char *argv[])
             return exitFailure;
         }
         return 0;
+    }
+
+    // Read before the output is opened, so that a bad file leaves no trace.
+    if (!options.arrangementPath.empty()) {
+        const ParsedArrangementFile arrangement = readArrangementFile(options.arrangementPath);
+        if (!arrangement.contents) {
+            complain(options.arrangementPath + ": " + arrangement.error);
+            return exitBadArguments;
+        }
+        takeArrangement(options, *arrangement.contents);
     }
 
     // Opened before any work, so that a name that cannot be written is

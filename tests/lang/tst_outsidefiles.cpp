@@ -1,5 +1,6 @@
 #include "tests/support/outsidepaths.h"
 
+#include "lang/arrangementfilereader.h"
 #include "lang/flagfile.h"
 #include "lang/languagefile.h"
 #include "lang/regularfile.h"
@@ -46,6 +47,7 @@ void TestOutsideFiles::refusedAtOnce()
     timer.start();
     const LanguageFileRead language = loadLanguageFile(name);
     const FlagFileRead flag = readFlagFile(name);
+    const ParsedArrangementFile arrangement = readArrangementFile(name);
     RegularFile file(name);
     char byte = 0;
     const std::size_t count = file.read(&byte, 1);
@@ -55,6 +57,8 @@ void TestOutsideFiles::refusedAtOnce()
     QCOMPARE(QString::fromStdString(language.error), reason);
     QCOMPARE(QString::fromStdString(flag.error), reason);
     QVERIFY(flag.bytes.empty());
+    QCOMPARE(QString::fromStdString(arrangement.error), reason);
+    QVERIFY(!arrangement.contents);
     QCOMPARE(count, std::size_t(0));
     QVERIFY(!file.isOpen());
     QCOMPARE(QString::fromStdString(file.error()), reason);

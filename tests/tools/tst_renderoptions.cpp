@@ -23,6 +23,10 @@ private slots:
     void threads_data();
     void threads();
     void equipotentialsSwitch();
+    void arrangementOption_data();
+    void arrangementOption();
+    void takeArrangementToggles_data();
+    void takeArrangementToggles();
 };
 
 void TestRenderOptions::accepted_data()
@@ -137,6 +141,12 @@ void TestRenderOptions::refused_data()
     QTest::newRow("negative thread count") << Arguments{"--threads", "-1"} << "\"-1\"";
     QTest::newRow("thread count as a word") << Arguments{"--threads", "all"} << "all";
     QTest::newRow("thread count missing") << Arguments{"--lines", "--threads"} << "--threads";
+    QTest::newRow("arrangement and configuration")
+        << Arguments{"--arrangement", "a.voltaria", "--config", "2"} << "--arrangement and --config";
+    QTest::newRow("configuration, then arrangement")
+        << Arguments{"--config=0", "--lines", "--arrangement=a.voltaria"} << "--arrangement and --config";
+    QTest::newRow("empty arrangement name") << Arguments{"--arrangement="} << "--arrangement expects a file name";
+    QTest::newRow("arrangement name missing") << Arguments{"--arrangement"} << "--arrangement needs a value";
 }
 
 void TestRenderOptions::refused()
@@ -177,6 +187,76 @@ void TestRenderOptions::equipotentialsSwitch()
     QVERIFY(parsed.options.linesDown);
     QCOMPARE(parsed.options.configuration, 4);
     QVERIFY(QString::fromStdString(renderUsage()).contains(QStringLiteral("--equipotentials")));
+}
+
+void TestRenderOptions::arrangementOption_data()
+{
+    QTest::addColumn<Arguments>("arguments");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("not given") << Arguments{"--lines"} << QString();
+    QTest::newRow("a name that exists nowhere: the parser opens nothing")
+        << Arguments{"--arrangement", "/no/such/folder/mine.voltaria"} << "/no/such/folder/mine.voltaria";
+    QTest::newRow("blanks and text beyond ASCII kept whole")
+        << Arguments{"--arrangement", " my charges é.voltaria "} << " my charges é.voltaria ";
+    QTest::newRow("an equals sign inside the name")
+        << Arguments{"--arrangement=a=b.voltaria"} << "a=b.voltaria";
+    QTest::newRow("a name that starts with a dash, as the separate value")
+        << Arguments{"--arrangement", "-x.voltaria"} << "-x.voltaria";
+    QTest::newRow("given twice: the last counts")
+        << Arguments{"--arrangement", "a.voltaria", "--arrangement", "b.voltaria"} << "b.voltaria";
+}
+
+void TestRenderOptions::arrangementOption()
+{
+    QFETCH(Arguments, arguments);
+    const ParsedRenderOptions parsed = parseRenderOptions(arguments);
+    QCOMPARE(QString::fromStdString(parsed.error), QString());
+    QTEST(QString::fromStdString(parsed.options.arrangementPath), "path");
+    // Read only when the renderer starts.
+    QVERIFY(!parsed.options.arrangement);
+    QCOMPARE(parsed.options.configuration, 0);
+}
+
+void TestRenderOptions::takeArrangementToggles_data()
+{
+    QTest::addColumn<Arguments>("arguments");
+    QTest::addColumn<bool>("fileLines");
+    QTest::addColumn<bool>("fileEquipotentials");
+    QTest::addColumn<bool>("fileComponents");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<bool>("equipotentials");
+    QTest::addColumn<bool>("components");
+
+    const Arguments file{"--arrangement", "a.voltaria"};
+    QTest::newRow("all up everywhere") << file << false << false << false << false << false << false;
+    QTest::newRow("the file puts each down")
+        << file << true << true << true << true << true << true;
+    QTest::newRow("the command line puts each down")
+        << Arguments{"--arrangement", "a.voltaria", "--lines", "--equipotentials", "--components"} << false
+        << false << false << true << true << true;
+    QTest::newRow("one from each, one from both")
+        << Arguments{"--lines", "--components", "--arrangement", "a.voltaria"} << true << true << false << true
+        << true << true;
+}
+
+void TestRenderOptions::takeArrangementToggles()
+{
+    QFETCH(Arguments, arguments);
+    QFETCH(bool, fileLines);
+    QFETCH(bool, fileEquipotentials);
+    QFETCH(bool, fileComponents);
+    ParsedRenderOptions parsed = parseRenderOptions(arguments);
+    QCOMPARE(QString::fromStdString(parsed.error), QString());
+
+    const Arrangement charges{{{-210, 0, 2}, {210, 0, -1}}};
+    takeArrangement(parsed.options, {charges, {fileLines, fileEquipotentials, fileComponents}});
+    const RenderOptions &options = parsed.options;
+    QVERIFY(options.arrangement == charges);
+    QCOMPARE(options.configuration, -1);
+    QTEST(options.linesDown, "lines");
+    QTEST(options.equipotentialsDown, "equipotentials");
+    QTEST(options.componentsDown, "components");
 }
 
 QTEST_APPLESS_MAIN(TestRenderOptions)

@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -43,6 +44,9 @@ private slots:
     void badArguments_data();
     void badArguments();
     void badArgumentsKeepExistingFile();
+    void badArrangement_data();
+    void badArrangement();
+    void arrangementRead();
     void failedWriteKeepsOldFile();
     void interruptedRunLeavesNothing_data();
     void interruptedRunLeavesNothing();
@@ -346,6 +350,9 @@ void TestVoltariaRender::badArguments_data()
     QTest::newRow("stray argument") << QStringList{"dipole"};
     QTest::newRow("error after a move: no readout printed")
         << QStringList{"--json", "--move", "512,384", "--config", "-1"};
+    QTest::newRow("arrangement with configuration")
+        << QStringList{"--arrangement", "mine.voltaria", "--config", "2"};
+    QTest::newRow("arrangement without a name") << QStringList{"--move", "1,1", "--arrangement"};
 }
 
 void TestVoltariaRender::badArguments()
@@ -386,6 +393,72 @@ void TestVoltariaRender::badArgumentsKeepExistingFile()
     QCOMPARE(result.exitCode, 2);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("keep"));
+}
+
+// A bad arrangement file is refused before anything is drawn or written.
+void TestVoltariaRender::badArrangement_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("errorMentions");
+
+    const QString file = u"file"_s;
+    QTest::newRow("charge 2's q is 0")
+        << file << QByteArray(R"({"voltaria": 1, "charges": [{"x": 1, "y": 0, "q": 2}, {"x": 9, "y": 0, "q": 0}]})")
+        << QByteArray("charge 2's q is 0");
+    QTest::newRow("cut short") << file << QByteArray(R"({"voltaria": 1, "charges": [{"x": 1,)")
+                               << QByteArray("cut short");
+    QTest::newRow("version 2") << file << QByteArray(R"({"voltaria": 2, "charges": [{"x": 1, "y": 0, "q": 2}]})")
+                               << QByteArray("newer");
+    QTest::newRow("not UTF-8") << file << QByteArray("{\"voltaria\": 1, \"t\": \"\xE9\"}") << QByteArray("not UTF-8");
+    QTest::newRow("missing") << QStringLiteral("missing") << QByteArray() << QByteArray("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray() << QByteArray("Is a directory");
+    QTest::newRow("a FIFO without a writer") << QStringLiteral("fifo") << QByteArray()
+                                            << QByteArray("Not a regular file but a FIFO");
+}
+
+void TestVoltariaRender::badArrangement()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, errorMentions);
+    const QString path = m_dir->filePath(u"mine.voltaria"_s);
+    if (kind == u"file"_s) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    } else if (kind == u"folder"_s) {
+        QVERIFY(QDir(m_dir->path()).mkdir(u"mine.voltaria"_s));
+    } else if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    const Result result = render({"--arrangement", path, "--json", "--move", "1,1", "--out", outPath()});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(result.err.startsWith("voltaria-render: " + QFile::encodeName(path) + ": "), result.err.constData());
+    QVERIFY2(result.err.contains(errorMentions), result.err.constData());
+    QVERIFY2(result.err.endsWith('\n') && result.err.count('\n') == 1, result.err.constData());
+    QVERIFY(!QFileInfo::exists(outPath()));
+    // Not even a temporary file beside it.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), kind == u"file"_s ? 1 : 0);
+}
+
+// A good file runs to the end, with its toggles: its "equipotentials" puts
+// the equipotential report first, as --equipotentials would.
+void TestVoltariaRender::arrangementRead()
+{
+    const QString path = m_dir->filePath(u"mine.voltaria"_s);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"voltaria": 1, "equipotentials": true, "charges": [{"x": -210, "y": 0, "q": 2}]})");
+    file.close();
+
+    const Result result = render({"--arrangement", path, "--size", "64x48", "--json", "--out", outPath()});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    QVERIFY2(result.out.startsWith("{\"equipotentialLevels\": "), result.out.constData());
+    QCOMPARE(QImage(outPath()).size(), QSize(64, 48));
 }
 
 // A write that fails by design, without root or a full disk: a limit on the

@@ -1,0 +1,285 @@
+#include "field/model/arrangementfile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// "line L, column C", counted from 1 and in bytes, as the JSON reader counts.
+std::string placeOf(std::string_view bytes, std::size_t offset)
+{
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+}
+
+// Where the first byte sequence that is not well-formed UTF-8 begins (by
+// Unicode's table of well-formed sequences: no overlong forms, no
+// surrogates, nothing past U+10FFFF); npos when there is none. The JSON
+// reader checks only inside strings and calls a bad byte elsewhere a syntax
+// error, which would hide from the teacher that the editor saved another
+// encoding.
+std::size_t firstBadUtf8(std::string_view bytes)
+{
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        std::size_t length = 1;
+        unsigned char secondLow = 0x80;
+        unsigned char secondHigh = 0xBF;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            secondLow = lead == 0xE0 ? 0xA0 : 0x80;
+            secondHigh = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            secondLow = lead == 0xF0 ? 0x90 : 0x80;
+            secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return at;
+        }
+        if (bytes.size() - at < length)
+            return at;
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            const unsigned char low = i == 1 ? secondLow : 0x80;
+            const unsigned char high = i == 1 ? secondHigh : 0xBF;
+            if (next < low || next > high)
+                return at;
+        }
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+std::string hexByte(char byte)
+{
+    std::array<char, 5> text{};
+    std::snprintf(text.data(), text.size(), "0x%02X", static_cast<unsigned char>(byte));
+    return text.data();
+}
+
+// A value as the file spells it, in ASCII so that the message is safe on any
+// terminal, and short enough for one line.
+std::string shown(const Json &value)
+{
+    constexpr std::size_t longest = 40;
+    std::string text = value.dump(-1, ' ', true);
+    if (text.size() > longest)
+        text = text.substr(0, longest) + "...";
+    return text;
+}
+
+// The JSON reader's own account without its "[json.exception.parse_error.101]
+// parse error at " prefix: "line 1, column 7: syntax error while parsing ...".
+std::string readerMessage(std::string_view what)
+{
+    if (const std::size_t end = what.find("] "); what.starts_with('[') && end != std::string_view::npos)
+        what.remove_prefix(end + 2);
+    if (constexpr std::string_view parseError = "parse error at "; what.starts_with(parseError))
+        what.remove_prefix(parseError.size());
+    return std::string(what);
+}
+
+// A whole number as JSON Schema counts them: 2 and 2.0 are whole, 2.5, "2"
+// and true are not. Values beyond any limit here are clamped, which keeps
+// them beyond it.
+std::optional<std::int64_t> wholeNumber(const Json &value)
+{
+    constexpr auto largest = std::numeric_limits<std::int64_t>::max();
+    if (value.is_number_unsigned())
+        return std::int64_t(std::min<std::uint64_t>(value.get<std::uint64_t>(), largest));
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    if (!value.is_number_float())
+        return std::nullopt;
+    const double number = value.get<double>();
+    if (number != std::trunc(number))
+        return std::nullopt;
+    constexpr double bound = 1e18;
+    return std::int64_t(std::clamp(number, -bound, bound));
+}
+
+// Reads `object[key]` as a whole number within low..high into `out`; empty
+// when it is one, otherwise why not, naming it as `owner`'s key.
+std::string readWhole(const Json &object, const char *key, const std::string &owner, int low, int high,
+                      int &out)
+{
+    const auto found = object.find(key);
+    if (found == object.end())
+        return owner + " has no \"" + key + '"';
+    const std::string name = owner + "'s " + key;
+    const std::optional<std::int64_t> number = wholeNumber(*found);
+    if (!number)
+        return name + " is " + shown(*found) + ", not a whole number";
+    if (*number < low || *number > high)
+        return name + " is " + shown(*found) + ", outside " + std::to_string(low) + " to " + std::to_string(high);
+    out = int(*number);
+    return {};
+}
+
+std::string readVersion(const Json &top)
+{
+    const auto found = top.find("voltaria");
+    if (found == top.end())
+        return "no \"voltaria\" version: not a Voltaria arrangement file";
+    const std::optional<std::int64_t> version = wholeNumber(*found);
+    if (!version)
+        return "the \"voltaria\" version is " + shown(*found) + ", not a whole number";
+    if (*version > arrangementFileVersion)
+        return "the file is version " + shown(*found) + ", newer than this program reads ("
+            + std::to_string(arrangementFileVersion) + "); a newer Voltaria reads it";
+    if (*version < 1)
+        return "the \"voltaria\" version is " + shown(*found) + "; versions start at 1";
+    return {};
+}
+
+std::string readCharge(const Json &entry, int number, ArrangedCharge &charge)
+{
+    const std::string owner = "charge " + std::to_string(number);
+    if (!entry.is_object())
+        return owner + " is " + shown(entry) + ", not an object like {\"x\": 0, \"y\": 0, \"q\": 1}";
+    if (std::string error = readWhole(entry, "x", owner, -maxArrangedCoordinate, maxArrangedCoordinate, charge.x);
+        !error.empty())
+        return error;
+    if (std::string error = readWhole(entry, "y", owner, -maxArrangedCoordinate, maxArrangedCoordinate, charge.y);
+        !error.empty())
+        return error;
+    if (std::string error = readWhole(entry, "q", owner, -maxChargeSize, maxChargeSize, charge.q); !error.empty())
+        return error;
+    if (charge.q == 0)
+        return owner + "'s q is 0; a charge is " + std::to_string(-maxChargeSize) + " to "
+            + std::to_string(maxChargeSize) + " other than 0";
+    return {};
+}
+
+std::string readCharges(const Json &top, Arrangement &arrangement)
+{
+    const auto found = top.find("charges");
+    if (found == top.end())
+        return "no \"charges\"";
+    if (!found->is_array())
+        return "\"charges\" is " + shown(*found) + ", not a list";
+    const std::string limits = "an arrangement has 1 to " + std::to_string(maxArrangedCharges) + " charges";
+    if (found->empty())
+        return "\"charges\" is empty; " + limits;
+    if (found->size() > std::size_t(maxArrangedCharges))
+        return "\"charges\" holds " + std::to_string(found->size()) + "; " + limits;
+
+    for (const Json &entry : *found) {
+        ArrangedCharge charge;
+        if (std::string error = readCharge(entry, int(arrangement.charges.size()) + 1, charge); !error.empty())
+            return error;
+        arrangement.charges.push_back(charge);
+    }
+    // Two charges on one point would make the field there infinite twice over.
+    const auto &charges = arrangement.charges;
+    for (std::size_t first = 0; first < charges.size(); ++first) {
+        for (std::size_t second = first + 1; second < charges.size(); ++second) {
+            if (charges[first].x == charges[second].x && charges[first].y == charges[second].y)
+                return "charges " + std::to_string(first + 1) + " and " + std::to_string(second + 1)
+                    + " are at the same point (" + std::to_string(charges[first].x) + ", "
+                    + std::to_string(charges[first].y) + ")";
+        }
+    }
+    return {};
+}
+
+std::string readToggles(const Json &top, ArrangementToggles &toggles)
+{
+    const std::array<std::pair<const char *, bool *>, 3> keys{{{"lines", &toggles.lines},
+                                                               {"equipotentials", &toggles.equipotentials},
+                                                               {"components", &toggles.components}}};
+    for (const auto &[key, toggle] : keys) {
+        const auto found = top.find(key);
+        if (found == top.end())
+            continue;
+        if (!found->is_boolean())
+            return '"' + std::string(key) + "\" is " + shown(*found) + ", not true or false";
+        *toggle = found->get<bool>();
+    }
+    return {};
+}
+
+std::string readContents(std::string_view bytes, ArrangementFile &file)
+{
+    if (bytes.empty())
+        return "the file is empty";
+    if (const std::size_t bad = firstBadUtf8(bytes); bad != std::string_view::npos)
+        return "not UTF-8: byte " + hexByte(bytes[bad]) + " at " + placeOf(bytes, bad)
+            + " begins no UTF-8 character";
+    Json top;
+    try {
+        top = Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::parse_error &error) {
+        // The reader counts the end of the input as one byte past it.
+        if (error.byte > bytes.size())
+            return "not JSON: the file ends at " + placeOf(bytes, bytes.size())
+                + " before its JSON does (is it cut short?)";
+        return "not JSON: " + readerMessage(error.what());
+    } catch (const Json::exception &error) {
+        // A number beyond any double, such as 1e400.
+        return readerMessage(error.what());
+    }
+    if (!top.is_object())
+        return "the file holds " + shown(top) + ", not a JSON object {\"voltaria\": 1, \"charges\": [...]}";
+    if (std::string error = readVersion(top); !error.empty())
+        return error;
+    if (std::string error = readCharges(top, file.arrangement); !error.empty())
+        return error;
+    return readToggles(top, file.toggles);
+}
+
+} // namespace
+
+ParsedArrangementFile parseArrangementFile(std::string_view bytes)
+{
+    ParsedArrangementFile parsed;
+    ArrangementFile file;
+    parsed.error = readContents(bytes, file);
+    if (parsed.error.empty())
+        parsed.contents = std::move(file);
+    return parsed;
+}
+
+std::string arrangementFileText(const ArrangementFile &file)
+{
+    // Only whole numbers and booleans: nothing needs escaping, so the text
+    // is laid out here as a teacher should see it.
+    const auto flag = [](bool on) { return on ? "true" : "false"; };
+    const ArrangementToggles &toggles = file.toggles;
+    std::string text = "{\n  \"voltaria\": " + std::to_string(arrangementFileVersion) + ",\n";
+    text += std::string("  \"lines\": ") + flag(toggles.lines) + ",\n";
+    text += std::string("  \"equipotentials\": ") + flag(toggles.equipotentials) + ",\n";
+    text += std::string("  \"components\": ") + flag(toggles.components) + ",\n";
+    text += "  \"charges\": [\n";
+    const auto &charges = file.arrangement.charges;
+    for (std::size_t i = 0; i < charges.size(); ++i) {
+        text += "    {\"x\": " + std::to_string(charges[i].x) + ", \"y\": " + std::to_string(charges[i].y)
+            + ", \"q\": " + std::to_string(charges[i].q) + '}';
+        text += i + 1 < charges.size() ? ",\n" : "\n";
+    }
+    text += "  ]\n}\n";
+    return text;
+}
