@@ -40,7 +40,7 @@ constexpr double maxChordOffset = 0.1;
 // How often a chord may be halved: 2^-16 of a cell is far below a pixel.
 constexpr int maxSplitDepth = 16;
 // Where the root searches stop, in pixels.
-constexpr double placementTolerance = 1e-9;
+constexpr double placementTolerance = 1e-7;
 // A cell crossed by more levels than this is next to a charge, where they
 // would crowd far closer than minimumLevelSpacing.
 constexpr int maxLevelsPerCell = 64;
@@ -141,40 +141,52 @@ private:
     std::vector<double> m_strength;
 };
 
-// The t between t0 and t1 where f changes sign, f0 = f(t0) and f1 = f(t1)
-// of opposite signs: the Illinois variant of regula falsi, which keeps the
-// root bracketed and still converges fast. Returns the final bracket, its
-// first end on t0's side.
+// Where f changes sign between t0 and t1, f0 = f(t0) and f1 = f(t1) of
+// opposite signs: the Illinois variant of regula falsi, which keeps the root
+// bracketed and still converges fast. It stops when the bracket is narrower
+// than `width` or |f| falls to `settled`.
+struct Root {
+    // The final bracket, `first` on t0's side.
+    double first = 0;
+    double second = 0;
+    // The t tried with the smallest |f|.
+    double best = 0;
+};
+
 template <class F>
-std::array<double, 2> bracketedRoot(F &&f, double t0, double f0, double t1, double f1, double tolerance)
+Root bracketedRoot(F &&f, double t0, double f0, double t1, double f1, double width, double settled = 0)
 {
-    if (f0 == 0)
-        return {t0, t0};
-    if (f1 == 0)
-        return {t1, t1};
-    int lastMoved = 0;
-    for (int iteration = 0; iteration < 100 && std::abs(t1 - t0) > tolerance; ++iteration) {
-        double t = t1 - f1 * (t1 - t0) / (f1 - f0);
-        if (!(t > std::min(t0, t1) && t < std::max(t0, t1)))
-            t = (t0 + t1) / 2;
+    Root root{t0, t1, std::abs(f0) <= std::abs(f1) ? t0 : t1};
+    double smallest = std::min(std::abs(f0), std::abs(f1));
+    int lastMoved = -1;
+    while (smallest > settled && std::abs(root.second - root.first) > width) {
+        double t = root.second - f1 * (root.second - root.first) / (f1 - f0);
+        if (!(t > std::min(root.first, root.second) && t < std::max(root.first, root.second)))
+            t = (root.first + root.second) / 2;
         const double ft = f(t);
+        if (std::abs(ft) < smallest) {
+            smallest = std::abs(ft);
+            root.best = t;
+        }
         if (ft == 0)
-            return {t, t};
+            return {t, t, t};
+        // The end that stays twice running has its value halved, so that the
+        // next secant moves it too.
         if ((ft > 0) == (f0 > 0)) {
-            t0 = t;
+            root.first = t;
             f0 = ft;
             if (lastMoved == 0)
                 f1 /= 2;
             lastMoved = 0;
         } else {
-            t1 = t;
+            root.second = t;
             f1 = ft;
             if (lastMoved == 1)
                 f0 /= 2;
             lastMoved = 1;
         }
     }
-    return {t0, t1};
+    return root;
 }
 
 PathPoint along(PathPoint a, PathPoint b, double t)
@@ -238,6 +250,24 @@ struct Vertex {
     bool spaced = false;
 };
 
+// The bands of the potential are counted from -bandOffset, so that
+// truncation rounds down; the two ends of the scale stand for the
+// potentials beyond it, on a charge.
+constexpr int bandOffset = 1 << 30;
+
+// One row of nodes: node x lies in band k where k · step <= V < (k + 1) ·
+// step, and is crowded where neighbouring levels lie closer than
+// minimumLevelSpacing.
+struct NodeRow {
+    std::vector<double> potential;
+    std::vector<double> gradientSquared;
+    std::vector<int> band;
+    std::vector<std::uint8_t> crowded;
+    // Scratch of the evaluation.
+    std::vector<double> gradientX;
+    std::vector<double> gradientY;
+};
+
 class Tracer
 {
 public:
@@ -249,16 +279,12 @@ public:
           m_xs(gridLine(width, cell)),
           m_ys(gridLine(height, cell)),
           m_nx(int(m_xs.size())),
-          m_ny(int(m_ys.size())),
-          m_nodePotential(m_xs.size() * m_ys.size()),
-          m_nodeGradientSquared(m_xs.size() * m_ys.size())
+          m_ny(int(m_ys.size()))
     {
     }
 
-    int nodeRows() const { return m_ny; }
     int cellRows() const { return m_ny - 1; }
 
-    void evaluateNodes(int firstRow, int endRow);
     void markCells(int firstRow, int endRow, std::vector<CellSegment> &segments) const;
     void link(std::vector<std::vector<CellSegment>> &bands);
     const std::vector<Chain> &chains() const { return m_chains; }
@@ -266,8 +292,9 @@ public:
 
 private:
     int cellIndex(int i, int j) const { return j * (m_nx - 1) + i; }
-    int nodeIndex(int i, int j) const { return j * m_nx + i; }
     PathPoint node(int i, int j) const { return {m_xs[std::size_t(i)], m_ys[std::size_t(j)]}; }
+    void evaluateRow(int j, NodeRow &row) const;
+    void markCell(int i, int j, const std::array<int, 4> &bands, std::vector<CellSegment> &segments) const;
     int neighbour(int cell, int side) const;
     int findSegment(int cell, int level, Side from, Side to, bool byFrom) const;
     int successor(int segment) const;
@@ -291,86 +318,97 @@ private:
     std::vector<double> m_ys;
     int m_nx = 0;
     int m_ny = 0;
-    std::vector<double> m_nodePotential;
-    std::vector<double> m_nodeGradientSquared;
+    // In the order of their cells.
     std::vector<CellSegment> m_segments;
-    // The segments of cell c are m_segments[m_cellStart[c] .. m_cellStart[c + 1]).
-    std::vector<int> m_cellStart;
     std::vector<Chain> m_chains;
 };
 
-void Tracer::evaluateNodes(int firstRow, int endRow)
+void Tracer::evaluateRow(int j, NodeRow &row) const
 {
-    std::vector<double> gradientX;
-    std::vector<double> gradientY;
-    for (int j = firstRow; j < endRow; ++j) {
-        const std::size_t offset = std::size_t(nodeIndex(0, j));
-        m_potential.row(m_xs, m_ys[std::size_t(j)], m_nodePotential.data() + offset,
-                        m_nodeGradientSquared.data() + offset, gradientX, gradientY);
+    const std::size_t n = m_xs.size();
+    row.potential.resize(n);
+    row.gradientSquared.resize(n);
+    row.band.resize(n);
+    row.crowded.resize(n);
+    m_potential.row(m_xs, m_ys[std::size_t(j)], row.potential.data(), row.gradientSquared.data(), row.gradientX,
+                    row.gradientY);
+    const double steepest = m_step / minimumLevelSpacing;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Written so that it vectorises: NaN and infinities end up at the
+        // ends of the scale, and the conversion never overflows.
+        double scaled = std::floor(row.potential[i] / m_step) + bandOffset;
+        scaled = scaled > 0 ? scaled : 0;
+        scaled = scaled < 2.0 * bandOffset ? scaled : 2.0 * bandOffset;
+        row.band[i] = int(scaled) - bandOffset;
+        row.crowded[i] = !(row.gradientSquared[i] <= steepest * steepest);
     }
 }
 
 void Tracer::markCells(int firstRow, int endRow, std::vector<CellSegment> &segments) const
 {
-    const double steepest = m_step / minimumLevelSpacing;
+    if (firstRow >= endRow)
+        return;
+    // The node rows above and below the cells, turn about.
+    std::array<NodeRow, 2> rows;
+    evaluateRow(firstRow, rows[std::size_t(firstRow % 2)]);
     for (int j = firstRow; j < endRow; ++j) {
-        for (int i = 0; i + 1 < m_nx; ++i) {
-            std::array<double, 4> potential{};
-            bool finite = true;
-            bool anySpaced = false;
-            for (int c = 0; c < 4; ++c) {
-                const int node = nodeIndex(i + cornerOffsets[std::size_t(c)][0], j + cornerOffsets[std::size_t(c)][1]);
-                potential[std::size_t(c)] = m_nodePotential[std::size_t(node)];
-                const double gradientSquared = m_nodeGradientSquared[std::size_t(node)];
-                finite = finite && std::isfinite(potential[std::size_t(c)]) && std::isfinite(gradientSquared);
-                anySpaced = anySpaced || gradientSquared <= steepest * steepest;
-            }
+        const NodeRow &top = rows[std::size_t(j % 2)];
+        NodeRow &bottom = rows[std::size_t((j + 1) % 2)];
+        evaluateRow(j + 1, bottom);
+        for (std::size_t i = 0; i + 1 < m_xs.size(); ++i) {
+            const std::array<int, 4> bands{top.band[i], top.band[i + 1], bottom.band[i + 1], bottom.band[i]};
+            if (bands[0] == bands[1] && bands[1] == bands[2] && bands[2] == bands[3])
+                continue;
             // A cell whose corners all lie where the levels crowd is next to
             // a charge: no line of it would be kept.
-            if (!finite || !anySpaced)
+            if (top.crowded[i] && top.crowded[i + 1] && bottom.crowded[i] && bottom.crowded[i + 1])
                 continue;
-            const auto [low, high] = std::minmax_element(potential.begin(), potential.end());
-            const double first = std::floor(*low / m_step);
-            const double last = std::floor(*high / m_step) + 1;
-            if (last - first > maxLevelsPerCell || std::abs(first) > 1e9 || std::abs(last) > 1e9)
-                continue;
-            std::optional<double> centre;
-            for (int level = int(first); level <= int(last); ++level) {
-                const double value = level * m_step;
-                std::array<bool, 4> above{};
-                int count = 0;
-                for (std::size_t c = 0; c < 4; ++c) {
-                    above[c] = potential[c] >= value;
-                    count += above[c];
-                }
-                if (count == 0 || count == 4)
-                    continue;
-                const auto isFrom = [&](int s) { return !above[std::size_t(s)] && above[std::size_t((s + 1) % 4)]; };
-                const auto isTo = [&](int s) { return above[std::size_t(s)] && !above[std::size_t((s + 1) % 4)]; };
-                const bool saddle = count == 2 && above[0] == above[2];
-                bool joined = false;
-                if (saddle) {
-                    // Which of the two ways round the line goes follows the
-                    // potential at the cell's centre, exact, not interpolated.
-                    if (!centre) {
-                        const PathPoint a = node(i, j);
-                        const PathPoint b = node(i + 1, j + 1);
-                        centre = m_potential.at({(a.x + b.x) / 2, (a.y + b.y) / 2});
-                    }
-                    joined = *centre >= value;
-                }
-                for (int s = 0; s < 4; ++s) {
-                    if (!isFrom(s))
-                        continue;
-                    int to = (s + 1) % 4;
-                    if (saddle)
-                        to = joined ? (s + 3) % 4 : (s + 1) % 4;
-                    else
-                        while (!isTo(to))
-                            to = (to + 1) % 4;
-                    segments.push_back({cellIndex(i, j), level, Side(s), Side(to)});
-                }
+            markCell(int(i), j, bands, segments);
+        }
+    }
+}
+
+// Level k lies between bands k - 1 and k: a node is above it where its band
+// is k or more. Counting in bands, not comparing potentials with k · step,
+// keeps every cell's view of a node the same.
+void Tracer::markCell(int i, int j, const std::array<int, 4> &bands, std::vector<CellSegment> &segments) const
+{
+    const auto [low, high] = std::minmax_element(bands.begin(), bands.end());
+    const auto onScale = [](int band) { return band > -bandOffset && band < bandOffset; };
+    if (!onScale(*low) || !onScale(*high) || *high - *low > maxLevelsPerCell)
+        return;
+    std::optional<double> centre;
+    for (int level = *low + 1; level <= *high; ++level) {
+        std::array<bool, 4> above{};
+        int count = 0;
+        for (std::size_t c = 0; c < 4; ++c) {
+            above[c] = bands[c] >= level;
+            count += above[c];
+        }
+        const auto isFrom = [&](int s) { return !above[std::size_t(s)] && above[std::size_t((s + 1) % 4)]; };
+        const auto isTo = [&](int s) { return above[std::size_t(s)] && !above[std::size_t((s + 1) % 4)]; };
+        const bool saddle = count == 2 && above[0] == above[2];
+        bool joined = false;
+        if (saddle) {
+            // Which of the two ways round the line goes follows the
+            // potential at the cell's centre, exact, not interpolated.
+            if (!centre) {
+                const PathPoint a = node(i, j);
+                const PathPoint b = node(i + 1, j + 1);
+                centre = m_potential.at({(a.x + b.x) / 2, (a.y + b.y) / 2});
             }
+            joined = *centre >= level * m_step;
+        }
+        for (int s = 0; s < 4; ++s) {
+            if (!isFrom(s))
+                continue;
+            int to = (s + 1) % 4;
+            if (saddle)
+                to = joined ? (s + 3) % 4 : (s + 1) % 4;
+            else
+                while (!isTo(to))
+                    to = (to + 1) % 4;
+            segments.push_back({cellIndex(i, j), level, Side(s), Side(to)});
         }
     }
 }
@@ -394,10 +432,11 @@ int Tracer::neighbour(int cell, int side) const
 
 int Tracer::findSegment(int cell, int level, Side from, Side to, bool byFrom) const
 {
-    for (int k = m_cellStart[std::size_t(cell)]; k < m_cellStart[std::size_t(cell) + 1]; ++k) {
-        const CellSegment &segment = m_segments[std::size_t(k)];
-        if (segment.level == level && (byFrom ? segment.from == from : segment.to == to))
-            return k;
+    auto segment = std::lower_bound(m_segments.begin(), m_segments.end(), cell,
+                                    [](const CellSegment &s, int c) { return s.cell < c; });
+    for (; segment != m_segments.end() && segment->cell == cell; ++segment) {
+        if (segment->level == level && (byFrom ? segment->from == from : segment->to == to))
+            return int(segment - m_segments.begin());
     }
     return -1;
 }
@@ -420,12 +459,6 @@ void Tracer::link(std::vector<std::vector<CellSegment>> &bands)
 {
     for (std::vector<CellSegment> &band : bands)
         m_segments.insert(m_segments.end(), band.begin(), band.end());
-    const std::size_t cells = std::size_t(m_nx - 1) * std::size_t(m_ny - 1);
-    m_cellStart.assign(cells + 1, 0);
-    for (const CellSegment &segment : m_segments)
-        ++m_cellStart[std::size_t(segment.cell) + 1];
-    for (std::size_t c = 0; c < cells; ++c)
-        m_cellStart[c + 1] += m_cellStart[c];
 
     // Lines that end (on the border, or beside a cell left out) first, from
     // their start, then the closed ones, each from its first segment in the
@@ -464,12 +497,16 @@ Vertex Tracer::crossing(int cell, Side side, int level) const
     const PathPoint a = node(i + ax, j + ay);
     const PathPoint b = node(i + bx, j + by);
     const double value = level * m_step;
-    const double fa = m_nodePotential[std::size_t(nodeIndex(i + ax, j + ay))] - value;
-    const double fb = m_nodePotential[std::size_t(nodeIndex(i + bx, j + by))] - value;
+    // The same potentials as the nodes' rows: every term is written alike.
+    const double fa = m_potential.at(a) - value;
+    const double fb = m_potential.at(b) - value;
     const auto f = [&](double t) { return m_potential.at(along(a, b, t)) - value; };
-    const auto [t0, t1] = bracketedRoot(f, 0, fa, 1, fb, placementTolerance / distance(a, b));
-    const double t = std::abs(f(t0)) <= std::abs(f(t1)) ? t0 : t1;
-    return vertexAt(along(a, b, t));
+    // |f| / |∇V| is the distance to the line; the slope along the edge is
+    // near enough |∇V| there.
+    const double length = distance(a, b);
+    const double slope = std::abs(fb - fa) / length;
+    const Root root = bracketedRoot(f, 0, fa, 1, fb, placementTolerance / length, placementTolerance * slope);
+    return vertexAt(along(a, b, root.best));
 }
 
 bool Tracer::inPicture(PathPoint p) const
@@ -496,8 +533,8 @@ std::optional<PathPoint> Tracer::projectAcross(PathPoint from, const Sample &at,
     for (int attempt = 0; attempt < 8; ++attempt) {
         const double f1 = f(reach);
         if ((f1 > 0) != (f0 > 0) || f1 == 0) {
-            const auto [s0, s1] = bracketedRoot(f, 0, f0, reach, f1, placementTolerance);
-            const double s = std::abs(f(s0)) <= std::abs(f(s1)) ? s0 : s1;
+            const double s = bracketedRoot(f, 0, f0, reach, f1, placementTolerance,
+                                           placementTolerance * std::abs(slope)).best;
             const PathPoint projected{from.x + s * normal.x, from.y + s * normal.y};
             return inPicture(projected) ? std::optional(projected) : std::nullopt;
         }
@@ -549,7 +586,7 @@ PathPoint Tracer::boundary(const Vertex &inside, const Vertex &outside, double l
         return p ? excessAt(*p) : 1.0;
     };
     const double tolerance = placementTolerance / std::max(distance(inside.at, outside.at), samePoint);
-    const double t = bracketedRoot(excess, 0, excessAt(inside.at), 1, excessAt(outside.at), tolerance)[0];
+    const double t = bracketedRoot(excess, 0, excessAt(inside.at), 1, excessAt(outside.at), tolerance).first;
     if (t == 0)
         return inside.at;
     const std::optional<PathPoint> p = onLine(t);
@@ -744,15 +781,12 @@ std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int 
         return {};
     Tracer tracer(field, width, height, step, cellWidth(Potential(field), step));
 
-    const int workers = std::clamp(tracer.nodeRows() / rowsPerThread, 1, threadCount(threads));
+    const int workers = std::clamp(tracer.cellRows() / rowsPerThread, 1, threadCount(threads));
     auto bands = std::vector<std::vector<CellSegment>>(std::size_t(workers));
     std::vector<std::vector<Polyline>> placed;
     std::atomic<std::size_t> nextChain = 0;
     std::barrier phases(workers);
     const auto work = [&](int worker) {
-        const auto [firstNode, endNode] = share(tracer.nodeRows(), worker, workers);
-        tracer.evaluateNodes(firstNode, endNode);
-        phases.arrive_and_wait();
         const auto [firstCell, endCell] = share(tracer.cellRows(), worker, workers);
         tracer.markCells(firstCell, endCell, bands[std::size_t(worker)]);
         phases.arrive_and_wait();
