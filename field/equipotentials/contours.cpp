@@ -33,7 +33,7 @@ namespace {
 
 // The widest cell: wider cells cost fewer potentials at the nodes and more
 // splits of the chords.
-constexpr int widestCell = 8;
+constexpr int widestCell = 12;
 // A chord is split where its midpoint lies farther than this from the line,
 // estimated as |V - level| / |∇V|; the promise is 0.25 px.
 constexpr double maxChordOffset = 0.1;
@@ -41,6 +41,8 @@ constexpr double maxChordOffset = 0.1;
 constexpr int maxSplitDepth = 16;
 // Where the root searches stop, in pixels.
 constexpr double placementTolerance = 1e-7;
+// Newton's steps, each at least halving the bracket, end long before this.
+constexpr int maxRootSteps = 100;
 // A cell crossed by more levels than this is next to a charge, where they
 // would crowd far closer than minimumLevelSpacing.
 constexpr int maxLevelsPerCell = 64;
@@ -247,6 +249,7 @@ struct Chain {
 
 struct Vertex {
     PathPoint at;
+    double gradient = 0;
     bool spaced = false;
 };
 
@@ -300,14 +303,16 @@ private:
     int successor(int segment) const;
     bool hasPredecessor(int segment) const;
 
+    Vertex vertexAt(PathPoint at, const Sample &sample) const;
+    Vertex rootOnLine(PathPoint origin, PathPoint direction, double level, double lo, double fLo, double hi,
+                      double start) const;
     Vertex crossing(int cell, Side side, int level) const;
-    Vertex vertexAt(PathPoint at) const { return {at, spaced(m_potential.sample(at).gradient(), m_step)}; }
     bool inPicture(PathPoint p) const;
-    std::optional<PathPoint> projectAcross(PathPoint from, const Sample &at, PathPoint p, PathPoint q,
-                                           double level) const;
+    std::optional<Vertex> projectAcross(PathPoint from, const Sample &at, PathPoint p, PathPoint q,
+                                        double level) const;
     void refine(const Vertex &p, const Vertex &q, double level, bool splitForSpacing, int depth,
                 std::vector<Vertex> &out) const;
-    PathPoint boundary(const Vertex &inside, const Vertex &outside, double level) const;
+    Vertex boundary(const Vertex &inside, const Vertex &outside, double level) const;
     void cut(const std::vector<Vertex> &vertices, double level, std::vector<Polyline> &pieces) const;
 
     Potential m_potential;
@@ -487,6 +492,42 @@ void Tracer::link(std::vector<std::vector<CellSegment>> &bands)
                      [](const Chain &a, const Chain &b) { return a.level < b.level; });
 }
 
+Vertex Tracer::vertexAt(PathPoint at, const Sample &sample) const
+{
+    const double gradient = sample.gradient();
+    return {at, gradient, spaced(gradient, m_step)};
+}
+
+// Where V = level on the line origin + s · direction, between s = lo, where
+// V - level = fLo, and s = hi, where it has the other sign: Newton's steps
+// from `start`, halving the bracket wherever a step would leave it, until
+// |V - level| / |∇V|, the distance to the line, is below placementTolerance
+// or the bracket is narrower than it.
+Vertex Tracer::rootOnLine(PathPoint origin, PathPoint direction, double level, double lo, double fLo, double hi,
+                          double start) const
+{
+    const double scale = std::hypot(direction.x, direction.y);
+    double s = start;
+    for (int iteration = 0;; ++iteration) {
+        const PathPoint at{origin.x + s * direction.x, origin.y + s * direction.y};
+        const Sample sample = m_potential.sample(at);
+        const double f = sample.potential - level;
+        if (std::abs(f) <= placementTolerance * sample.gradient() || std::abs(hi - lo) * scale <= placementTolerance
+            || iteration == maxRootSteps)
+            return vertexAt(at, sample);
+        if ((f > 0) == (fLo > 0)) {
+            lo = s;
+            fLo = f;
+        } else {
+            hi = s;
+        }
+        const double slope = sample.gradientX * direction.x + sample.gradientY * direction.y;
+        s -= f / slope;
+        if (!(s > std::min(lo, hi) && s < std::max(lo, hi)))
+            s = (lo + hi) / 2;
+    }
+}
+
 Vertex Tracer::crossing(int cell, Side side, int level) const
 {
     const int cellsAcross = m_nx - 1;
@@ -500,13 +541,8 @@ Vertex Tracer::crossing(int cell, Side side, int level) const
     // The same potentials as the nodes' rows: every term is written alike.
     const double fa = m_potential.at(a) - value;
     const double fb = m_potential.at(b) - value;
-    const auto f = [&](double t) { return m_potential.at(along(a, b, t)) - value; };
-    // |f| / |∇V| is the distance to the line; the slope along the edge is
-    // near enough |∇V| there.
-    const double length = distance(a, b);
-    const double slope = std::abs(fb - fa) / length;
-    const Root root = bracketedRoot(f, 0, fa, 1, fb, placementTolerance / length, placementTolerance * slope);
-    return vertexAt(along(a, b, root.best));
+    const double start = fa / (fa - fb);
+    return rootOnLine(a, {b.x - a.x, b.y - a.y}, value, 0, fa, 1, std::isfinite(start) ? start : 0.5);
 }
 
 bool Tracer::inPicture(PathPoint p) const
@@ -516,27 +552,24 @@ bool Tracer::inPicture(PathPoint p) const
 
 // The line's crossing with the normal to the chord p → q through `from`,
 // looked for no farther away than the chord is long.
-std::optional<PathPoint> Tracer::projectAcross(PathPoint from, const Sample &at, PathPoint p, PathPoint q,
-                                               double level) const
+std::optional<Vertex> Tracer::projectAcross(PathPoint from, const Sample &at, PathPoint p, PathPoint q,
+                                            double level) const
 {
     const double length = distance(p, q);
     const PathPoint normal{-(q.y - p.y) / length, (q.x - p.x) / length};
     const double f0 = at.potential - level;
-    if (f0 == 0)
-        return from;
     const double slope = at.gradientX * normal.x + at.gradientY * normal.y;
     if (!(std::abs(slope) > 0))
         return std::nullopt;
-    const auto f = [&](double s) { return m_potential.at({from.x + s * normal.x, from.y + s * normal.y}) - level; };
-    // A little beyond Newton's step, widened until the sign changes.
-    double reach = std::clamp(-1.25 * f0 / slope, -length, length);
+    const auto valueAt = [&](double s) { return m_potential.at({from.x + s * normal.x, from.y + s * normal.y}) - level; };
+    // Newton's step, widened until the sign changes: the line is seldom
+    // farther than that.
+    double reach = std::clamp(-f0 / slope, -length, length);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const double f1 = f(reach);
+        const double f1 = valueAt(reach);
         if ((f1 > 0) != (f0 > 0) || f1 == 0) {
-            const double s = bracketedRoot(f, 0, f0, reach, f1, placementTolerance,
-                                           placementTolerance * std::abs(slope)).best;
-            const PathPoint projected{from.x + s * normal.x, from.y + s * normal.y};
-            return inPicture(projected) ? std::optional(projected) : std::nullopt;
+            const Vertex v = rootOnLine(from, normal, level, 0, f0, reach, reach * f0 / (f0 - f1));
+            return inPicture(v.at) ? std::optional(v) : std::nullopt;
         }
         if (std::abs(reach) >= length)
             break;
@@ -560,10 +593,9 @@ void Tracer::refine(const Vertex &p, const Vertex &q, double level, bool splitFo
         const bool strays = !(std::abs(at.potential - level) <= maxChordOffset * gradient);
         const bool crowds = splitForSpacing && p.spaced && q.spaced && !spaced(gradient, m_step);
         if (strays || crowds) {
-            if (const std::optional<PathPoint> projected = projectAcross(middle, at, p.at, q.at, level)) {
-                const Vertex m = vertexAt(*projected);
-                refine(p, m, level, splitForSpacing, depth + 1, out);
-                refine(m, q, level, splitForSpacing, depth + 1, out);
+            if (const std::optional<Vertex> m = projectAcross(middle, at, p.at, q.at, level)) {
+                refine(p, *m, level, splitForSpacing, depth + 1, out);
+                refine(*m, q, level, splitForSpacing, depth + 1, out);
                 return;
             }
         }
@@ -574,23 +606,21 @@ void Tracer::refine(const Vertex &p, const Vertex &q, double level, bool splitFo
 // Where, between a vertex whose levels lie far enough apart and one where
 // they crowd, the spacing reaches minimumLevelSpacing: found along the chord,
 // each try projected onto the line. Falls back to `inside` itself.
-PathPoint Tracer::boundary(const Vertex &inside, const Vertex &outside, double level) const
+Vertex Tracer::boundary(const Vertex &inside, const Vertex &outside, double level) const
 {
-    const auto excessAt = [&](PathPoint p) { return m_potential.sample(p).gradient() * minimumLevelSpacing - m_step; };
-    const auto onLine = [&](double t) -> std::optional<PathPoint> {
+    const auto onLine = [&](double t) -> std::optional<Vertex> {
         const PathPoint u = along(inside.at, outside.at, t);
         return projectAcross(u, m_potential.sample(u), inside.at, outside.at, level);
     };
     const auto excess = [&](double t) {
-        const std::optional<PathPoint> p = onLine(t);
-        return p ? excessAt(*p) : 1.0;
+        const std::optional<Vertex> v = onLine(t);
+        return v ? v->gradient * minimumLevelSpacing - m_step : 1.0;
     };
+    const auto excessOf = [&](const Vertex &v) { return v.gradient * minimumLevelSpacing - m_step; };
     const double tolerance = placementTolerance / std::max(distance(inside.at, outside.at), samePoint);
-    const double t = bracketedRoot(excess, 0, excessAt(inside.at), 1, excessAt(outside.at), tolerance).first;
-    if (t == 0)
-        return inside.at;
-    const std::optional<PathPoint> p = onLine(t);
-    return p ? *p : inside.at;
+    const double t = bracketedRoot(excess, 0, excessOf(inside), 1, excessOf(outside), tolerance).first;
+    const std::optional<Vertex> v = t > 0 ? onLine(t) : std::nullopt;
+    return v && v->spaced ? *v : inside;
 }
 
 void appendPoint(std::vector<PathPoint> &points, PathPoint p)
@@ -616,17 +646,16 @@ void Tracer::cut(const std::vector<Vertex> &vertices, double level, std::vector<
         Polyline piece;
         std::vector<Vertex> refined;
         if (i > 0) {
-            const PathPoint start = boundary(vertices[i], vertices[i - 1], level);
-            refine({start, true}, vertices[i], level, false, 0, refined);
-            appendPoint(piece.points, start);
+            const Vertex start = boundary(vertices[i], vertices[i - 1], level);
+            refine(start, vertices[i], level, false, 0, refined);
+            appendPoint(piece.points, start.at);
         } else {
             refined.push_back(vertices[i]);
         }
         for (std::size_t k = i + 1; k < end; ++k)
             refined.push_back(vertices[k]);
         if (end < n) {
-            const PathPoint stop = boundary(vertices[end - 1], vertices[end], level);
-            refine(vertices[end - 1], {stop, true}, level, false, 0, refined);
+            refine(vertices[end - 1], boundary(vertices[end - 1], vertices[end], level), level, false, 0, refined);
         }
         for (const Vertex &v : refined)
             appendPoint(piece.points, v.at);
