@@ -164,6 +164,8 @@ struct Case {
     Arrangement arrangement;
     int width = 0;
     int height = 0;
+    // 0: the arrangement's own.
+    double step = 0;
 };
 
 const std::map<QString, Case> &cases()
@@ -171,6 +173,13 @@ const std::map<QString, Case> &cases()
     static const std::map<QString, Case> all = {
         {"dipole", {{{{-210, 0, 1}, {210, 0, -1}}}, 1024, 768}},
         {"positive pair, a level through the saddle", {{{{-150, 0, 1}, {150, 0, 1}}}, 801, 601}},
+        // The saddle between the charges, V = 4099.2 at (403.5, 303.5), lies
+        // at the centre of a cell of the grid (7 px wide at these steps,
+        // laid from (400, 300)), its lines along the cell's diagonals: a
+        // level just below it joins the charges' lines across the cell, one
+        // just above parts them.
+        {"diagonal pair, a level just below the saddle", {{{{-100, -100, 1}, {107, 107, 1}}}, 801, 601, 4098}},
+        {"diagonal pair, a level just above the saddle", {{{{-100, -100, 1}, {107, 107, 1}}}, 801, 601, 4101}},
         {"single charge off centre", {{{{70, -40, -3}}}, 640, 480}},
         {"four charges", {{{{-320, -150, 2}, {260, -110, -1}, {-90, 210, 1}, {330, 190, -2}}}, 1920, 1000}},
         {"twelve of nine, alternating", {ring(12, 380, 9, true), 1920, 1000}},
@@ -190,7 +199,8 @@ const Traced &traced(const QString &name)
         return found->second;
     const Case &c = cases().at(name);
     const ArrangementField field(c.arrangement, c.width / 2, c.height / 2);
-    Traced t{c.width, c.height, arrangementPotentialStep(field, c.width, c.height), {field.charges()}, {}};
+    const double step = c.step > 0 ? c.step : arrangementPotentialStep(field, c.width, c.height);
+    Traced t{c.width, c.height, step, {field.charges()}, {}};
     t.lines = traceContours(field, c.width, c.height, t.step);
     return done.emplace(name, std::move(t)).first->second;
 }
