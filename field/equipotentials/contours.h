@@ -1,0 +1,43 @@
+#pragma once
+
+#include "field/raster/polyline.h"
+
+#include <vector>
+
+class ArrangementField;
+
+// The equipotential lines of a teacher's own arrangement as polylines over
+// a picture of width x height pixels, (0, 0) to (width - 1, height - 1).
+
+// The potential difference between neighbouring lines: the smallest step of
+// the 1-2-5 series (0.01, 0.02, 0.05, 0.1, ...) at which the picture shows
+// at most maxShownLevels levels. The levels shown are counted from the
+// potential at a grid of samples over the picture and on a ring around each
+// charge where its own field leaves neighbouring levels
+// minimumLevelSpacing apart, leaving out the samples where they lie closer,
+// as the lines do. The presets' dipole gets the presets' own step, 1000.
+// A bigger or smaller picture may show a different step: the step follows
+// what the picture shows, not the charges alone, so that charges far
+// outside it still get a readable family.
+constexpr int maxShownLevels = 20;
+double arrangementPotentialStep(const ArrangementField &field, int width, int height);
+
+struct EquipotentialLine {
+    double potential = 0;
+    Polyline line;
+};
+
+// Where the potential equals k · step for a whole k, as polylines: every
+// vertex lies within 0.05 px of the exact line and every segment's midpoint
+// within 0.25 px. A line that closes inside the picture is `closed`, its
+// first vertex not repeated at the end; a line that leaves the picture ends
+// on its border.
+// Where neighbouring levels lie closer than minimumLevelSpacing (step / |∇V|
+// below it, near the charges) a line is cut: it stops where the spacing
+// reaches the minimum, so a level may come as several pieces, and a level
+// too close to a charge everywhere not at all.
+// Ordered by potential, then by where their cells lie (first the pieces
+// that start on the picture's border or at a cut, top row first, then the
+// closed lines); the same for any `threads`, taken as threadCount takes it.
+std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int width, int height, double step,
+                                             int threads = 0);
