@@ -29,7 +29,7 @@ if(VOLTARIA_AUTHORS_MAIL)
   set(VOLTARIA_MAIL_LINK "mailto:${VOLTARIA_AUTHORS_MAIL}")
 endif()
 
-# The about box's three link targets (windows/aboutsettings.h) as compile
+# The about box's three link targets (lang/aboutsettings.h) as compile
 # definitions of `target`, with `scope` PUBLIC, PRIVATE or INTERFACE.
 function(voltaria_about_links target scope)
   target_compile_definitions(${target} ${scope}

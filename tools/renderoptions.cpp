@@ -2,6 +2,7 @@
 
 #include "field/view/fieldview.h"
 
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -173,14 +174,28 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
     }
     if (parsed.error.empty() && configurationGiven && !options.arrangementPath.empty())
         parsed.error = "--arrangement and --config both choose the charges; give one of them";
+    if (parsed.error.empty() && writesSvg(options) && options.arrangementPath.empty())
+        parsed.error = "--out " + quoted(options.outPath)
+                       + ": SVG holds the lines of an --arrangement; a configuration is drawn as PNG";
     return parsed;
+}
+
+bool writesSvg(const RenderOptions &options)
+{
+    const std::string &path = options.outPath;
+    if (path.size() < 4)
+        return false;
+    std::string ending = path.substr(path.size() - 4);
+    for (char &c : ending)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".svg";
 }
 
 void takeArrangement(RenderOptions &options, const ArrangementFile &file)
 {
     options.arrangement = file.arrangement;
     // No preset: the file's charges take its place.
-    options.configuration = -1;
+    options.configuration = OwnArrangement;
     options.linesDown = options.linesDown || file.toggles.lines;
     options.equipotentialsDown = options.equipotentialsDown || file.toggles.equipotentials;
     options.componentsDown = options.componentsDown || file.toggles.components;
@@ -206,6 +221,8 @@ Options:
   --click X,Y      a mouse button released at (X, Y); may be repeated
   --move X,Y       the pointer moved to (X, Y); may be repeated; prints the readouts
   --out FILE.png   writes what the window shows after the last event, as PNG
+  --out FILE.svg   with --arrangement: the picture's lines of force,
+                   equipotentials and charges as SVG lines
   --threads N      threads that trace the lines of force: 0 (the default) for
                    one per processor; more than 16 count as 16. The picture
                    is the same for any number

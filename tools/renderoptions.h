@@ -51,6 +51,10 @@ constexpr int renderSizeLimit = pictureSideLimit;
 // so it can be driven with arbitrary input.
 ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments);
 
+// Whether --out names an SVG file (".svg" in any case): the picture's lines
+// then go out as lines, not pixels.
+bool writesSvg(const RenderOptions &options);
+
 // Takes a read arrangement file's charges in place of the configuration. A
 // toggle the file puts down stays down; one the command line put down stays
 // down too, as a file cannot take back what the teacher asked for.

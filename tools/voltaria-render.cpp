@@ -9,6 +9,7 @@
 #include "tools/interruptcleanup.h"
 #include "tools/movereport.h"
 #include "tools/pngencoder.h"
+#include "tools/svgfigure.h"
 #include "tools/renderoptions.h"
 
 #include <cerrno>
@@ -48,12 +49,14 @@ int run(const RenderOptions &options, FileReplacement *output)
 {
     FieldView view;
     view.threads = options.threads;
+    if (options.arrangement)
+        view.arrangement = *options.arrangement;
     // The window's activation: one full redraw for the client area.
     view.redraw(options.configuration, options.linesDown, options.width, options.height,
                 {[] {}, [](int) {}, [] {}}, options.equipotentialsDown);
     if (options.json && options.equipotentialsDown) {
-        const std::string report = equipotentialReportJson(view.equipotentialLevels, equipotentialColour,
-                                                           equipotentialStep(options.configuration));
+        const std::string report =
+            equipotentialReportJson(view.equipotentialLevels, equipotentialColour, view.levelStep);
         std::printf("%s\n", report.c_str());
     }
     for (const PointerEvent &event : options.events) {
@@ -74,6 +77,14 @@ int run(const RenderOptions &options, FileReplacement *output)
     }
     if (!output)
         return 0;
+    if (writesSvg(options)) {
+        const std::string svg = svgOfFigure(view.figure);
+        if (!output->write(reinterpret_cast<const unsigned char *>(svg.data()), svg.size()) || !output->commit()) {
+            complain(cannotWrite(options.outPath, output->error()));
+            return exitFailure;
+        }
+        return 0;
+    }
     const std::vector<unsigned char> png = encodePng(view.window);
     if (png.empty()) {
         complain("cannot encode the picture as PNG");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/aboutsettings.h"
+#include "lang/aboutsettings.h"
 
 #include <QDialog>
 #include <QHash>

@@ -8,5 +8,8 @@ enum Configuration : int {
     TwoPositive = 3,
     Quadrupole = 4,
     ChargedWire = 5,
+    // A teacher's own arrangement, which the field view holds.
+    OwnArrangement = 6,
 };
+// The presets, 0 to ChargedWire.
 constexpr int configurationCount = 6;

@@ -5,6 +5,7 @@
 #include "field/model/chargearrangement.h"
 #include "field/view/readout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -75,6 +76,9 @@ void FieldMarks::run(int configuration)
         break;
     case ChargedWire:
         wire();
+        break;
+    case OwnArrangement:
+        ownArrangement();
         break;
     default:
         break;
@@ -168,6 +172,40 @@ void FieldMarks::fourChargeResultant()
         write(PanelV, readoutText("V = ", voltage));
     write(PanelE, readoutText("E = ", std::sqrt(sumX * sumX + sumY * sumY)));
     arrow(sumX, sumY, sum(v.headAX), sum(v.headAY), sum(v.headBX), sum(v.headBY), clWhite);
+}
+
+// Each charge in its slot as the presets' charges, by the same evaluation,
+// so that an arrangement of the presets' charges reads out as the preset:
+// the same vectors, summed in the same order.
+void FieldMarks::ownArrangement()
+{
+    FieldView &v = m_view;
+    const std::vector<ArrangedCharge> &charges = v.arrangement.charges;
+    const std::size_t count = std::min(charges.size(), std::size_t(slotCount));
+    bool clear = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        const ArrangedCharge &charge = charges[k];
+        clear &= chargeStep(int(k), v.centreX + charge.x, v.centreY + charge.y, charge.q,
+                            charge.q > 0 ? clYellow : clAqua, false, false);
+    }
+    if (!clear || count == 0)
+        return;
+    long double sumX = 0, sumY = 0, headAX = 0, headAY = 0, headBX = 0, headBY = 0, voltage = 0;
+    long double nearest = v.distSquared[0];
+    for (std::size_t k = 0; k < count; ++k) {
+        sumX += v.fieldX[k];
+        sumY += v.fieldY[k];
+        headAX += v.headAX[k];
+        headAY += v.headAY[k];
+        headBX += v.headBX[k];
+        headBY += v.headBY[k];
+        voltage += charges[k].q * potentialScale / std::sqrt((long double)v.distSquared[k]);
+        nearest = std::min<long double>(nearest, v.distSquared[k]);
+    }
+    write(PanelR, readoutText("r = ", std::sqrt(nearest / distanceReadoutDivisor)));
+    write(PanelV, readoutText("V = ", v.fieldGain * voltage));
+    write(PanelE, readoutText("E = ", std::sqrt(sumX * sumX + sumY * sumY)));
+    arrow(sumX, sumY, headAX, headAY, headBX, headBY, clWhite);
 }
 
 void FieldMarks::wire()

@@ -14,7 +14,8 @@ public:
     FieldMarks(FieldView &view, Picture &canvas, bool componentsDown, int x, int y,
                StatusPanels *panels);
 
-    // Draws what `configuration` shows at the point; anything outside 0 to 5 draws nothing.
+    // Draws what `configuration` shows at the point; anything outside 0 to
+    // OwnArrangement draws nothing.
     void run(int configuration);
 
 private:
@@ -25,6 +26,7 @@ private:
     void singleChargeReadouts(long double distSquared, int sign);
     void twoChargeResultant(bool dipole);
     void fourChargeResultant();
+    void ownArrangement();
     void wire();
     // A line from the point to the tip of (vx, vy), then the arrowhead with its
     // base points (ax, ay) and (bx, by), all relative to the point.

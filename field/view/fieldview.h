@@ -1,8 +1,10 @@
 #pragma once
 
+#include "field/model/arrangement.h"
 #include "field/model/chargearrangement.h"
 #include "field/model/configuration.h"
 #include "field/raster/picture.h"
+#include "field/view/arrangementfigure.h"
 
 #include <array>
 #include <functional>
@@ -66,10 +68,18 @@ public:
     float wireSumX = 0;
     float wireSumY = 0;
 
+    // The charges OwnArrangement shows.
+    Arrangement arrangement;
+
     StatusPanels panels;
     // The levels of the equipotential lines of the last redraw, ascending;
-    // empty when they were not drawn.
+    // empty when they were not drawn; and the potential between neighbouring
+    // levels, 0 when they were not drawn.
     std::vector<double> equipotentialLevels;
+    double levelStep = 0;
+    // The lines of the last redraw of OwnArrangement, for drawing at other
+    // scales and for vector files.
+    ArrangementFigure figure;
 
     // Threads that trace the lines of force and the equipotentials: 0 for
     // one per processor.

@@ -1,4 +1,6 @@
 #include "field/equipotentials/equipotentials.h"
+#include "field/view/arrangementfigure.h"
+#include "field/view/chargesymbol.h"
 #include "field/view/fieldview.h"
 #include "field/model/numbers.h"
 #include "field/tracing/tracing.h"
@@ -11,8 +13,6 @@
 namespace {
 
 constexpr int innerRayRadius = 6;
-constexpr int chargeRadius = 5;
-constexpr int signArm = 2;
 constexpr int wireLineSpacing = 20;
 constexpr int wireFirstLine = 10;
 constexpr int wireEdge = 3;
@@ -102,18 +102,6 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
         progress.hide();
 }
 
-void drawCharge(Picture &picture, int x, int y, Colour pen, bool positive)
-{
-    picture.pen = pen;
-    picture.ellipse(x - chargeRadius, y - chargeRadius, x + chargeRadius, y + chargeRadius);
-    picture.moveTo(x - signArm, y);
-    picture.lineTo(x + signArm, y);
-    if (positive) {
-        picture.moveTo(x, y - signArm);
-        picture.lineTo(x, y + signArm);
-    }
-}
-
 void drawCharges(FieldView &view, int configuration)
 {
     Picture &picture = view.background;
@@ -166,22 +154,32 @@ PixelRect FieldView::redraw(int configuration, bool linesDown, int clientWidth, 
     const bool twoCharges = configuration == Dipole || configuration == TwoPositive;
     panels.visible[3] = twoCharges;
     panels.visible[4] = twoCharges;
+    const bool own = configuration == OwnArrangement;
     const bool apart = twoCharges || configuration == Quadrupole;
-    fieldGain = apart ? 30 : 1;
+    fieldGain = own ? arrangementGain : apart ? 30 : 1;
     const int spacingFactor = apart ? 3 : 1;
-    const bool centred =
-        configuration == PositiveCharge || configuration == NegativeCharge || configuration == ChargedWire;
+    // An own arrangement places its charges itself; its strip reads r to
+    // the nearest one.
+    const bool centred = configuration == PositiveCharge || configuration == NegativeCharge
+                         || configuration == ChargedWire || own;
     chargeOffset = centred ? 0 : 70 * spacingFactor;
     panels.visible[0] = centred;
 
     equipotentialLevels.clear();
-    if (equipotentialsDown) {
+    levelStep = 0;
+    figure = {};
+    if (own) {
+        figure = arrangementFigure(arrangement, viewWidth, viewHeight, linesDown, equipotentialsDown, threads);
+        drawArrangementFigure(background, figure, 1, threads);
+        equipotentialLevels = equipotentialLevelsOf(figure);
+        levelStep = figure.equipotentialStep;
+    } else if (equipotentialsDown) {
         const ChargeArrangement charges =
             chargeArrangement(configuration, centreX, centreY, chargeOffset, fieldGain);
-        equipotentialLevels = drawEquipotentials(background, charges, equipotentialStep(configuration),
-                                                 equipotentialColour, threads);
+        levelStep = equipotentialStep(configuration);
+        equipotentialLevels = drawEquipotentials(background, charges, levelStep, equipotentialColour, threads);
     }
-    if (linesDown) {
+    if (linesDown && !own) {
         background.pen = clGray;
         switch (configuration) {
         case PositiveCharge:

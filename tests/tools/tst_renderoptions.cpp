@@ -1,3 +1,4 @@
+#include "field/model/configuration.h"
 #include "tools/renderoptions.h"
 
 #include <QTest>
@@ -253,7 +254,7 @@ void TestRenderOptions::takeArrangementToggles()
     takeArrangement(parsed.options, {charges, {fileLines, fileEquipotentials, fileComponents}});
     const RenderOptions &options = parsed.options;
     QVERIFY(options.arrangement == charges);
-    QCOMPARE(options.configuration, -1);
+    QCOMPARE(options.configuration, int(OwnArrangement));
     QTEST(options.linesDown, "lines");
     QTEST(options.equipotentialsDown, "equipotentials");
     QTEST(options.componentsDown, "components");

@@ -1,0 +1,15 @@
+#include "field/view/chargesymbol.h"
+
+#include "field/raster/picture.h"
+
+void drawCharge(Picture &picture, int x, int y, Colour pen, bool positive)
+{
+    picture.pen = pen;
+    picture.ellipse(x - chargeRadius, y - chargeRadius, x + chargeRadius, y + chargeRadius);
+    picture.moveTo(x - signArm, y);
+    picture.lineTo(x + signArm, y);
+    if (positive) {
+        picture.moveTo(x, y - signArm);
+        picture.lineTo(x, y + signArm);
+    }
+}
