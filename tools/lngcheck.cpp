@@ -5,8 +5,8 @@
 #include "lang/helppagename.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
+#include "lang/terminaltext.h"
 #include "tools/jsonstring.h"
-#include "tools/terminaltext.h"
 #include "ui/flagpicture.h"
 
 #include <QImage>
