@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QStyle>
 #include <QTest>
+#include <QToolButton>
 
 #include <malloc.h>
 
@@ -48,18 +49,22 @@ void RedrawMemoryTest::heapStaysFlat()
     Tfmain fmain;
     fmain.resize(size[0].toInt(), size[1].toInt());
     fmain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
+    // The window's shortcuts answer only while it is active.
+    fmain.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fmain));
 
     qint64 settled = 0;
     for (int redraw = 1; redraw <= redraws; ++redraw) {
         QTest::keyClick(&fmain, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(fmain.linee->isChecked(), redraw % 2 == 1);
         // Lets the controls repaint, as they do between a pupil's key presses.
         QCoreApplication::processEvents();
         if (redraw == settledAfter)
             settled = heapInUse();
     }
     const qint64 end = heapInUse();
-    qInfo("heap in use after %d redraws: %lld bytes; after %d: %lld bytes", settledAfter, settled, redraws, end);
+    qInfo("%dx%d picture: heap in use after %d redraws: %lld bytes; after %d: %lld bytes",
+          fmain.fieldView.background.width(), fmain.fieldView.background.height(), settledAfter, settled, redraws, end);
     if (!memoryIsMeaningful)
         return;
     QVERIFY2(end - settled < heapSlackBytes, "the heap grew with the redraws");
