@@ -2,6 +2,7 @@
 
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
+#include "lang/terminaltext.h"
 
 #include <QCommandLineParser>
 
@@ -31,12 +32,27 @@ const char helpEnd[] =
 
 const char *const builtInLanguages[] = {"it", "fr", "en"};
 
-CommandLine refuse(const QString &why)
+// The parser sees each byte of an argument as one Latin-1 character, so that
+// a value comes back byte for byte: a file's name is whatever bytes the
+// system holds, UTF-8 or not.
+QString parserText(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray argumentBytes(const QString &parserText)
+{
+    return parserText.toLatin1();
+}
+
+// The complaint is built from the bytes given, and escaped as a whole: one
+// line, with no control character for the terminal to act on, whatever the
+// refused value holds.
+CommandLine refuse(const QByteArray &why)
 {
     CommandLine result;
     result.action = CommandLine::refuse;
-    // One line, whatever the refused value holds.
-    result.text = QStringLiteral("voltaria: ") + why.simplified();
+    result.text = QString::fromStdString(terminalText(("voltaria: " + why).toStdString()));
     return result;
 }
 
@@ -51,7 +67,7 @@ int builtInLanguage(const QString &value)
 
 } // namespace
 
-CommandLine readCommandLine(const QStringList &arguments)
+CommandLine readCommandLine(const QByteArrayList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -79,8 +95,11 @@ CommandLine readCommandLine(const QStringList &arguments)
         QStringLiteral("it|fr|en|FILE.lng"));
     parser.addOptions({helpOption, configOption, linesOption, componentsOption, languageOption});
 
-    if (!parser.parse(arguments))
-        return refuse(parser.errorText());
+    QStringList parserArguments;
+    for (const QByteArray &argument : arguments)
+        parserArguments.append(parserText(argument));
+    if (!parser.parse(parserArguments))
+        return refuse(argumentBytes(parser.errorText()));
 
     CommandLine result;
     if (parser.isSet(helpOption)) {
@@ -94,13 +113,13 @@ CommandLine readCommandLine(const QStringList &arguments)
         return result;
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+        return refuse("unexpected argument \"" + argumentBytes(parser.positionalArguments().constFirst()) + '"');
 
     StartOptions &options = result.options;
     if (parser.isSet(configOption)) {
         const QString value = parser.value(configOption);
         if (value.size() != 1 || value[0] < u'0' || value[0] >= QChar(u'0' + configurationCount))
-            return refuse(QStringLiteral("--config takes 0 to 5, not \"%1\"").arg(value));
+            return refuse("--config takes 0 to 5, not \"" + argumentBytes(value) + '"');
         options.configuration = value[0].unicode() - u'0';
     }
     options.linesDown = parser.isSet(linesOption);
@@ -110,19 +129,18 @@ CommandLine readCommandLine(const QStringList &arguments)
         const QString value = parser.value(languageOption);
         options.language = builtInLanguage(value);
         if (options.language < 0) {
-            // The same rules as a file chosen with the load-language button.
-            const std::string file = cutToCharacters(value.toStdString(), chosenPathCharacters);
-            if (fileExtension(file) != ".lng")
-                return refuse(QStringLiteral("--language takes it, fr, en or a file ending in .lng, not \"%1\"")
-                                  .arg(value));
-            const LanguageFileRead read = loadLanguageFile(file);
+            // The same rules as a file chosen with the load-language button,
+            // on the name as given, whole.
+            const QByteArray file = argumentBytes(value);
+            if (fileExtension(file.toStdString()) != ".lng")
+                return refuse("--language takes it, fr, en or a file ending in .lng, not \"" + file + '"');
+            const LanguageFileRead read = loadLanguageFile(file.toStdString());
             if (read.outcome == LanguageFileOutcome::cannotOpen)
-                return refuse(QStringLiteral("cannot open the language file \"%1\": %2")
-                                  .arg(value, QString::fromStdString(read.error)));
+                return refuse("cannot open the language file \"" + file + "\": " + QByteArray::fromStdString(read.error));
             if (read.outcome == LanguageFileOutcome::rejected)
-                return refuse(QStringLiteral("the language file \"%1\" is refused: %2")
-                                  .arg(value, QString::fromStdString(read.parsed.reason)));
-            options.languageFile = file;
+                return refuse("the language file \"" + file + "\" is refused: "
+                              + QByteArray::fromStdString(read.parsed.reason));
+            options.languageFile = file.toStdString();
         }
     }
     return result;

@@ -2,8 +2,8 @@
 
 #include "field/view/fieldview.h"
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 #include <string>
 
@@ -14,7 +14,8 @@ struct StartOptions {
     bool componentsDown = false;
     // A built-in language column (0 to 2), or -1 for the system's choice.
     int language = -1;
-    // A language file to load (UTF-8); it wins over `language`.
+    // A language file to load, named in the system's own bytes; it wins over
+    // `language`.
     std::string languageFile;
 };
 
@@ -23,7 +24,8 @@ struct CommandLine {
     enum Action { start, help, version, refuse };
     Action action = start;
     StartOptions options;
-    // The usage or version text for stdout, or the one-line complaint for stderr.
+    // The usage or version text for stdout, or the one-line complaint for
+    // stderr, in which a terminal finds nothing to act on.
     QString text;
 };
 
@@ -31,7 +33,7 @@ constexpr int exitBadArguments = 2;
 // Anything that went wrong after the arguments were read.
 constexpr int exitFailure = 1;
 
-// Reads the program's arguments (the program name first). A language file
-// named here is read once to check it, so that a wrong one is refused before
-// any window appears.
-CommandLine readCommandLine(const QStringList &arguments);
+// Reads the program's arguments as the system passed them (the program name
+// first): a file name need not be UTF-8. A language file named here is read
+// once to check it, so that a wrong one is refused before any window appears.
+CommandLine readCommandLine(const QByteArrayList &arguments);

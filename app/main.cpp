@@ -13,7 +13,9 @@ int main(int argc, char *argv[])
     // refusal work anywhere and no window ever flashes up for a wrong option.
     const CommandLine commandLine = [&] {
         QCoreApplication reader(argc, argv);
-        return readCommandLine(QCoreApplication::arguments());
+        // The bytes themselves: Qt's own list holds them as UTF-8 text, in
+        // which a file name that is not UTF-8 has lost its bytes.
+        return readCommandLine(QByteArrayList(argv, argv + argc));
     }();
     switch (commandLine.action) {
     case CommandLine::help:

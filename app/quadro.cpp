@@ -6,6 +6,7 @@
 #include "ui/colours.h"
 #include "windows/desktopbound.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -26,7 +27,6 @@ namespace {
 
 // The size the window is designed for, frame included, when not maximised.
 constexpr QSize designOuterSize(685, 436);
-constexpr int comboItemHeight = 13;
 
 QFont boldListFont(qreal devicePixelRatio)
 {
@@ -35,16 +35,24 @@ QFont boldListFont(qreal devicePixelRatio)
     return font;
 }
 
+// White on black through the palette, not a style sheet: a style sheet hands
+// the style a new palette on every repaint, so the style's pixmap cache takes
+// a new entry each time, and Qt 6.4 keeps the text key of every entry it
+// drops. Every redraw repaints the lists, and memory grew with each.
 QComboBox *makeList(int width, QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setFixedWidth(width);
     list->setFont(boldListFont(parent->devicePixelRatioF()));
     list->setFocusPolicy(Qt::ClickFocus);
-    list->setStyleSheet(QStringLiteral("QComboBox, QComboBox QAbstractItemView "
-                                       "{ background: black; color: white; }"
-                                       "QComboBox QAbstractItemView::item { min-height: %1px; }")
-                            .arg(comboItemHeight));
+    QPalette palette = list->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, Qt::black);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, Qt::white);
+    list->setPalette(palette);
+    // The open list is a window of its own, which takes nothing from the box.
+    list->view()->setPalette(palette);
     return list;
 }
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -91,9 +92,8 @@ void Tfmain::startInLanguage(const StartOptions &start)
 
 void Tfmain::LoadLanguageFlag()
 {
-    const QString flagName = QString::fromStdString(flagFileName(languages.languageFile));
     // A picture that is no bitmap or is too small leaves the language without a flag.
-    const QImage flag = loadFlagPicture(flagName);
+    const QImage flag = loadFlagPicture(flagFileName(languages.languageFile));
     flagImageIndex = flag.isNull() ? ImageList::noPicture : ImageList2.append(QPixmap::fromImage(flag));
     bandera->setIcon(ImageList2.icon(flagImageIndex));
 }
@@ -103,7 +103,7 @@ void Tfmain::limbaClick()
     const QString chosen = chooseLanguageFile();
     if (chosen.isEmpty())
         return;
-    languages.languageFile = cutToCharacters(chosen.toStdString(), chosenPathCharacters);
+    languages.languageFile = QFile::encodeName(chosen).toStdString();
     languages.languageFileValid = true;
 
     // Compared byte for byte: ".LNG" is not a language file.
@@ -112,7 +112,7 @@ void Tfmain::limbaClick()
         switch (ReadLanguageFile(languages, &reason)) {
         case LanguageFileOutcome::cannotOpen: {
             QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
-                              fileOpenError(QString::fromStdString(languages.languageFile), reason),
+                              fileOpenError(chosen, reason),
                               QMessageBox::Ok, this);
             error.setTextFormat(Qt::PlainText);
             showSecondaryWindow(error);

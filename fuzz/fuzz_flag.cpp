@@ -139,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QImage decoded;
     decoded.load(flagName, "BMP");
     noteFormat(decoded);
-    const QImage corner = loadFlagPicture(flagName);
+    const QImage corner = loadFlagPicture(QFile::encodeName(flagName).toStdString());
     if (corner.isNull())
         return 0;
     require(corner.size() == QSize(flagSize, flagSize), "the flag is 16 x 16");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,11 +15,3 @@ std::string_view fileExtension(std::string_view path);
 // The flag picture beside a language file: the extension replaced by
 // ".bmp", or ".bmp" appended when there is none.
 std::string flagFileName(std::string_view path);
-
-// The first maxCharacters characters of a UTF-8 text, never splitting a
-// sequence; an ill-formed piece (a stray byte, a sequence cut short) counts
-// as one character.
-std::string cutToCharacters(std::string_view utf8, std::size_t maxCharacters);
-
-// A chosen path keeps at most this many characters.
-constexpr std::size_t chosenPathCharacters = 250;

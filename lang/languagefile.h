@@ -46,7 +46,7 @@ struct LanguageFileRead {
     std::string error;
 };
 
-// Opens the file named in UTF-8 and reads it, stopping as soon as a 113th
+// Opens the file named (in the system's bytes) and reads it, stopping as soon as a 113th
 // line begins or the size limit is passed. Only a regular file is read.
 LanguageFileRead loadLanguageFile(const std::string &fileName);
 

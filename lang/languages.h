@@ -14,7 +14,7 @@ struct Languages {
     UiStrings uiStrings;
     // The lines of the language file last accepted; empty until then.
     std::vector<std::string> languageLines;
-    // The name of the language file last tried (UTF-8, as file names are here).
+    // The name of the language file last tried, in the system's bytes for it.
     std::string languageFile;
     bool languageAdded = false;
     bool languageFileValid = true;

@@ -12,7 +12,8 @@
 class RegularFile
 {
 public:
-    // The name is UTF-8, as file names are everywhere in the program.
+    // The name is the system's bytes for it, passed on as they are: UTF-8 on
+    // most systems, but a name need not be.
     explicit RegularFile(const std::string &fileName);
     ~RegularFile();
     RegularFile(const RegularFile &) = delete;

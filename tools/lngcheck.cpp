@@ -5,12 +5,11 @@
 #include "lang/helppagename.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
+#include "lang/terminaltext.h"
 #include "tools/jsonstring.h"
-#include "tools/terminaltext.h"
 #include "ui/flagpicture.h"
 
 #include <QImage>
-#include <QString>
 
 #include <array>
 #include <cerrno>
@@ -266,7 +265,7 @@ int check(int argc, const char *const argv[], std::ostream &out, std::ostream &e
                                             report.flagLookedFor.size())),
         error);
     // The flag the program would show, decided as the program decides it.
-    if (!loadFlagPicture(QString::fromStdString(report.flagLookedFor)).isNull())
+    if (!loadFlagPicture(report.flagLookedFor).isNull())
         report.flag = report.flagLookedFor;
     else if (report.flagFileExists)
         report.warnings.push_back("flag " + report.flagLookedFor

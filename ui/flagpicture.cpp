@@ -2,12 +2,10 @@
 
 #include "lang/flagfile.h"
 
-#include <QString>
-
-QImage loadFlagPicture(const QString &fileName)
+QImage loadFlagPicture(const std::string &fileName)
 {
     constexpr int flagSize = 16;
-    const FlagFileRead file = readFlagFile(fileName.toStdString());
+    const FlagFileRead file = readFlagFile(fileName);
     if (!file.error.empty())
         return {};
     QImage flag;

@@ -81,7 +81,7 @@ void MainPage::tipolinguaChange(int item)
 
 MainPage::LoadOutcome MainPage::limbaClick(std::string_view chosenPath)
 {
-    languages.languageFile = cutToCharacters(chosenPath, chosenPathCharacters);
+    languages.languageFile = chosenPath;
     languages.languageFileValid = true;
     LoadOutcome outcome = LoadOutcome::notRead;
     // Compared byte for byte: ".LNG" is not a language file.

@@ -6,6 +6,7 @@
 #include "ui/uitext.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,7 +92,7 @@ void Tversione::FormCreate(const Languages &languages)
 {
     setWindowTitle(literalCaption(uiText(languages.text(UiEntry::hintLoadLanguage))));
     Label1->setText(uiText(languages.text(UiEntry::msgCannotLoad)));
-    Label2->setText(QString::fromStdString(std::string(fileNamePart(languages.languageFile))));
+    Label2->setText(QFile::decodeName(QByteArray::fromStdString(std::string(fileNamePart(languages.languageFile)))));
     Label1->adjustSize();
     Label2->adjustSize();
     centreLabels();

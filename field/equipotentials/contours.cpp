@@ -16,18 +16,18 @@
 #include <thread>
 #include <vector>
 
-// Split → mark → link → place → cut:
-// - The potential is evaluated at a grid of nodes, a band of rows a thread.
-// - Marching squares marks, a band a thread, each cell's segments of each
-//   level, oriented with the higher potential on one fixed side, so that
-//   the segments of neighbouring cells join head to tail.
+// Mark → link → place → cut:
+// - Marching squares on a grid laid from the picture's centre, a band of
+//   cell rows a thread: the potential at the nodes a row at a time, and
+//   each cell's segments of each level, oriented with the higher potential
+//   on one fixed side, so that neighbouring cells' segments join head to tail.
 // - One thread links them into chains, in the cells' order.
 // - The threads take the chains one by one: each crossing of a grid edge is
-//   found on that edge by a bracketed root search, chords are split at their
-//   midpoints projected onto the line until they lie within maxChordOffset,
-//   and the chain is cut where the levels crowd closer than
-//   minimumLevelSpacing. Each chain keeps its slot, so the order of the lines
-//   does not depend on the threads.
+//   put on the line by Newton's steps kept in their bracket on that edge,
+//   chords are split at their midpoints, projected onto the line, until they
+//   lie within maxChordOffset of it, and the chain is cut where the levels
+//   crowd closer than minimumLevelSpacing. Each chain keeps its slot, so the
+//   order of the lines does not depend on the threads.
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr double maxChordOffset = 0.1;
 constexpr int maxSplitDepth = 16;
 // Where the root searches stop, in pixels.
 constexpr double placementTolerance = 1e-7;
-// Newton's steps, each at least halving the bracket, end long before this.
+// A bound on the steps of a root search, which ends in a handful.
 constexpr int maxRootSteps = 100;
 // A cell crossed by more levels than this is next to a charge, where they
 // would crowd far closer than minimumLevelSpacing.
@@ -145,50 +145,34 @@ private:
 
 // Where f changes sign between t0 and t1, f0 = f(t0) and f1 = f(t1) of
 // opposite signs: the Illinois variant of regula falsi, which keeps the root
-// bracketed and still converges fast. It stops when the bracket is narrower
-// than `width` or |f| falls to `settled`.
-struct Root {
-    // The final bracket, `first` on t0's side.
-    double first = 0;
-    double second = 0;
-    // The t tried with the smallest |f|.
-    double best = 0;
-};
-
+// bracketed and still converges fast. Returns the end of the final bracket,
+// narrower than `width`, on t0's side.
 template <class F>
-Root bracketedRoot(F &&f, double t0, double f0, double t1, double f1, double width, double settled = 0)
+double bracketedRoot(F &&f, double t0, double f0, double t1, double f1, double width)
 {
-    Root root{t0, t1, std::abs(f0) <= std::abs(f1) ? t0 : t1};
-    double smallest = std::min(std::abs(f0), std::abs(f1));
     int lastMoved = -1;
-    while (smallest > settled && std::abs(root.second - root.first) > width) {
-        double t = root.second - f1 * (root.second - root.first) / (f1 - f0);
-        if (!(t > std::min(root.first, root.second) && t < std::max(root.first, root.second)))
-            t = (root.first + root.second) / 2;
+    for (int iteration = 0; iteration < maxRootSteps && f0 != 0 && std::abs(t1 - t0) > width; ++iteration) {
+        double t = t1 - f1 * (t1 - t0) / (f1 - f0);
+        if (!(t > std::min(t0, t1) && t < std::max(t0, t1)))
+            t = (t0 + t1) / 2;
         const double ft = f(t);
-        if (std::abs(ft) < smallest) {
-            smallest = std::abs(ft);
-            root.best = t;
-        }
-        if (ft == 0)
-            return {t, t, t};
         // The end that stays twice running has its value halved, so that the
         // next secant moves it too.
-        if ((ft > 0) == (f0 > 0)) {
-            root.first = t;
+        if ((ft > 0) == (f0 > 0) || ft == 0) {
+            t0 = t;
             f0 = ft;
             if (lastMoved == 0)
                 f1 /= 2;
             lastMoved = 0;
         } else {
-            root.second = t;
+            t1 = t;
             f1 = ft;
             if (lastMoved == 1)
                 f0 /= 2;
             lastMoved = 1;
         }
     }
-    return root;
+    return t0;
 }
 
 PathPoint along(PathPoint a, PathPoint b, double t)
@@ -289,7 +273,7 @@ public:
     int cellRows() const { return m_ny - 1; }
 
     void markCells(int firstRow, int endRow, std::vector<CellSegment> &segments) const;
-    void link(std::vector<std::vector<CellSegment>> &bands);
+    void link(const std::vector<std::vector<CellSegment>> &bands);
     const std::vector<Chain> &chains() const { return m_chains; }
     std::vector<Polyline> place(const Chain &chain) const;
 
@@ -460,9 +444,9 @@ bool Tracer::hasPredecessor(int segment) const
     return previous >= 0 && findSegment(previous, s.level, Top, opposite(s.from), false) >= 0;
 }
 
-void Tracer::link(std::vector<std::vector<CellSegment>> &bands)
+void Tracer::link(const std::vector<std::vector<CellSegment>> &bands)
 {
-    for (std::vector<CellSegment> &band : bands)
+    for (const std::vector<CellSegment> &band : bands)
         m_segments.insert(m_segments.end(), band.begin(), band.end());
 
     // Lines that end (on the border, or beside a cell left out) first, from
@@ -618,7 +602,7 @@ Vertex Tracer::boundary(const Vertex &inside, const Vertex &outside, double leve
     };
     const auto excessOf = [&](const Vertex &v) { return v.gradient * minimumLevelSpacing - m_step; };
     const double tolerance = placementTolerance / std::max(distance(inside.at, outside.at), samePoint);
-    const double t = bracketedRoot(excess, 0, excessOf(inside), 1, excessOf(outside), tolerance).first;
+    const double t = bracketedRoot(excess, 0, excessOf(inside), 1, excessOf(outside), tolerance);
     const std::optional<Vertex> v = t > 0 ? onLine(t) : std::nullopt;
     return v && v->spaced ? *v : inside;
 }
@@ -713,7 +697,8 @@ std::vector<Polyline> Tracer::place(const Chain &chain) const
 // The cell width at which no closed line that is drawn fits between nodes:
 // near a charge q a line is kept where step / |∇V| ≥ minimumLevelSpacing,
 // that is, outside a radius of about sqrt(minimumLevelSpacing · |q| ·
-// potentialNumerator / step), and a circle wider than a cell holds a node.
+// potentialNumerator / step), and a cell half that wide leaves no circle of
+// that radius without nodes inside.
 int cellWidth(const Potential &potential, double step)
 {
     double narrowest = widestCell;

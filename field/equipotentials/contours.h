@@ -10,15 +10,15 @@ class ArrangementField;
 // a picture of width x height pixels, (0, 0) to (width - 1, height - 1).
 
 // The potential difference between neighbouring lines: the smallest step of
-// the 1-2-5 series (0.01, 0.02, 0.05, 0.1, ...) at which the picture shows
-// at most maxShownLevels levels. The levels shown are counted from the
-// potential at a grid of samples over the picture and on a ring around each
-// charge where its own field leaves neighbouring levels
-// minimumLevelSpacing apart, leaving out the samples where they lie closer,
-// as the lines do. The presets' dipole gets the presets' own step, 1000.
-// A bigger or smaller picture may show a different step: the step follows
-// what the picture shows, not the charges alone, so that charges far
-// outside it still get a readable family.
+// the 1-2-5 series (0.01, 0.02, 0.05, 0.1, ...) at which the levels stay
+// minimumLevelSpacing apart over nine tenths of the picture and the picture
+// shows at most maxShownLevels levels. Both are judged from the potential
+// at a grid of samples over the picture and on a ring round each charge
+// where its own field brings the levels to minimumLevelSpacing, leaving out
+// the samples where they crowd closer, as the lines do. The presets' dipole
+// gets the presets' own step, 1000. The step follows what the picture
+// shows, not the charges alone, so that charges far outside it still get a
+// readable family; a bigger or smaller picture may get another step.
 constexpr int maxShownLevels = 20;
 double arrangementPotentialStep(const ArrangementField &field, int width, int height);
 
@@ -36,8 +36,8 @@ struct EquipotentialLine {
 // below it, near the charges) a line is cut: it stops where the spacing
 // reaches the minimum, so a level may come as several pieces, and a level
 // too close to a charge everywhere not at all.
-// Ordered by potential, then by where their cells lie (first the pieces
-// that start on the picture's border or at a cut, top row first, then the
-// closed lines); the same for any `threads`, taken as threadCount takes it.
+// Ordered by potential, and within a level by the grid cells the lines are
+// traced from, those that leave the picture first; the same for any
+// `threads`, taken as threadCount takes it.
 std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int width, int height, double step,
                                              int threads = 0);

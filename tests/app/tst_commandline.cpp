@@ -10,6 +10,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 // Counts the redraws: each one starts by disabling the eraser.
@@ -34,9 +38,19 @@ struct ProgramRun {
     QByteArray err;
 };
 
+// Pointers to NUL-terminated copies of the texts, ending with a null pointer.
+std::vector<char *> nullTerminated(QByteArrayList &texts)
+{
+    std::vector<char *> pointers;
+    for (QByteArray &text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // The real program, with no display at all: whatever it prints here it
 // printed before asking for a window.
-ProgramRun runProgram(const QStringList &arguments, const QString &standardOutput = {})
+ProgramRun runProgram(const QByteArrayList &arguments, const QString &standardOutput = {})
 {
     QProcess program;
     if (!standardOutput.isEmpty())
@@ -45,12 +59,56 @@ ProgramRun runProgram(const QStringList &arguments, const QString &standardOutpu
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VOLTARIA_PROGRAM), arguments);
+
+    // QProcess hands arguments over as text, in which a name that is not
+    // UTF-8 loses its bytes: the child starts the program itself, with them.
+    QByteArrayList argumentBytes = QByteArrayList{VOLTARIA_PROGRAM} + arguments;
+    QByteArrayList environmentBytes;
+    for (const QString &entry : environment.toStringList())
+        environmentBytes.append(QFile::encodeName(entry));
+    const std::vector<char *> argv = nullTerminated(argumentBytes);
+    const std::vector<char *> envp = nullTerminated(environmentBytes);
+    program.setChildProcessModifier([&argv, &envp] {
+        ::execve(VOLTARIA_PROGRAM, argv.data(), envp.data());
+        ::_exit(127);
+    });
+    program.start(QStringLiteral(VOLTARIA_PROGRAM), {});
     if (!program.waitForFinished(60000))
         return {};
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+// A language file whose texts carry a tag: the dipole is "<tag> 103" in it.
+std::string taggedLanguage(const std::string &tag)
+{
+    return joinLines(languageFileLines([&tag](int line) {
+                         if (line == 82)
+                             return std::string("Amen");
+                         if (line < 82)
+                             return "memo " + tag;
+                         return "_" + tag + " " + std::to_string(line);
+                     }),
+                     "\r\n", true);
+}
+
+// Writes the bytes at a path given in the system's bytes, making its folders.
+bool writeFile(const QByteArray &path, const std::string &bytes)
+{
+    const std::filesystem::path where(path.toStdString());
+    std::error_code error;
+    std::filesystem::create_directories(where.parent_path(), error);
+    std::ofstream file(where, std::ios::binary);
+    return bool(file << bytes);
+}
+
+// The program as started with these arguments, the placeholders filled in.
+QByteArrayList programArguments(QByteArrayList arguments, const QList<std::pair<QByteArray, QByteArray>> &places)
+{
+    for (QByteArray &argument : arguments)
+        for (const auto &[placeholder, path] : places)
+            argument.replace(placeholder, path);
+    return QByteArrayList{"voltaria"} + arguments;
 }
 
 } // namespace
@@ -72,23 +130,41 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
-    QString m_goodFile;
-    QString m_shortFile;
+    // What the placeholders in the rows' arguments stand for.
+    QList<std::pair<QByteArray, QByteArray>> m_places;
 };
 
 void CommandLineTest::initTestCase()
 {
     QVERIFY(m_folder.isValid());
+    const QByteArray folder = QFile::encodeName(m_folder.path());
+    // Paths of a given length in characters, ending in ".lng": a folder of
+    // two-byte letters (no one name may pass 255 bytes), then a name that
+    // makes up the rest.
+    const QByteArray longFolder = folder + '/' + QString(60, QChar(0x00F1)).toUtf8() + '/';
+    const int longFolderCharacters = int(m_folder.path().size()) + 62;
+    const auto longPath = [&](int characters) {
+        return longFolder + QByteArray(characters - longFolderCharacters - 4, 'a') + ".lng";
+    };
+    m_places = {{"@good", folder + "/lesson.lng"},
+                {"@folder", folder},
+                {"@250", longPath(250)},
+                {"@251", longPath(251)},
+                {"@267", longPath(267)}};
+    QCOMPARE(QString::fromUtf8(longPath(267)).size(), 267);
+
     const std::vector<std::string> lines = validLanguageLines();
-    m_goodFile = m_folder.filePath(QStringLiteral("lesson.lng"));
-    m_shortFile = m_folder.filePath(QStringLiteral("short.lng"));
     const std::string good = joinLines(lines, "\r\n", true);
     const std::string shortOne = joinLines({lines.begin(), lines.end() - 1}, "\r\n", true);
-    for (const auto &[name, bytes] : {std::pair{m_goodFile, good}, std::pair{m_shortFile, shortOne}}) {
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), qint64(bytes.size()));
-    }
+    QVERIFY(writeFile(folder + "/lesson.lng", good));
+    QVERIFY(writeFile(folder + "/short.lng", shortOne));
+    QVERIFY(writeFile(folder + "/\xFF\xFE-short.lng", shortOne));
+    QVERIFY(writeFile(folder + "/\xFF\xFE.lng", taggedLanguage("bytes")));
+    for (const int characters : {250, 251, 267})
+        QVERIFY(writeFile(longPath(characters), taggedLanguage("at" + std::to_string(characters))));
+    // A file in a folder named after the 250-character file, whose path
+    // cut to 250 characters names that other file.
+    QVERIFY(writeFile(longPath(250) + ".d/x.lng", taggedLanguage("inside")));
     QVERIFY(outsidepaths::make(m_folder.path(), QStringLiteral("fifo.lng"), QStringLiteral("fifo")));
 }
 
@@ -96,40 +172,50 @@ void CommandLineTest::initTestCase()
 // one redraw that showing it runs draws exactly that state.
 void CommandLineTest::startsWhereAsked_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<int>("configuration");
     QTest::addColumn<bool>("lines");
     QTest::addColumn<bool>("components");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("dipoleText");
 
-    QTest::newRow("nothing: the usual start") << QStringList{} << 0 << false << false << 2 << "dipole";
-    QTest::newRow("quadrupole with lines") << QStringList{"--config", "4", "--lines"} << 4 << true << false
+    QTest::newRow("nothing: the usual start") << QByteArrayList{} << 0 << false << false << 2 << "dipole";
+    QTest::newRow("quadrupole with lines") << QByteArrayList{"--config", "4", "--lines"} << 4 << true << false
                                            << 2 << "dipole";
     QTest::newRow("dipole, components, Italian")
-        << QStringList{"--config=2", "--components", "--language", "it"} << 2 << false << true << 0 << "dipolo";
+        << QByteArrayList{"--config=2", "--components", "--language", "it"} << 2 << false << true << 0 << "dipolo";
     // The language is applied before the configuration is picked, since
     // applying a language renames the list.
     QTest::newRow("language before configuration in any order")
-        << QStringList{"--language", "fr", "--config", "5"} << 5 << false << false << 1
+        << QByteArrayList{"--language", "fr", "--config", "5"} << 5 << false << false << 1
         << QString::fromUtf8("dipôle");
-    QTest::newRow("language file") << QStringList{"--language", "@good", "--config", "1"} << 1 << false << false
+    QTest::newRow("language file") << QByteArrayList{"--language", "@good", "--config", "1"} << 1 << false << false
                                    << 3 << "text 103";
-    QTest::newRow("last value wins") << QStringList{"--config", "2", "--config", "3"} << 3 << false << false
+    QTest::newRow("last value wins") << QByteArrayList{"--config", "2", "--config", "3"} << 3 << false << false
                                      << 2 << "dipole";
+    // A path is taken whole, however long.
+    QTest::newRow("language file at 250 characters") << QByteArrayList{"--language", "@250"} << 0 << false << false
+                                                     << 3 << "at250 103";
+    QTest::newRow("language file at 251 characters") << QByteArrayList{"--language=@251"} << 0 << false << false
+                                                     << 3 << "at251 103";
+    QTest::newRow("language file at 267 characters") << QByteArrayList{"--language", "@267"} << 0 << false << false
+                                                     << 3 << "at267 103";
+    QTest::newRow("language file whose first 250 characters name another")
+        << QByteArrayList{"--language", "@250.d/x.lng"} << 0 << false << false << 3 << "inside 103";
+    QTest::newRow("language file named in bytes that are not UTF-8")
+        << QByteArrayList{"--language", "@folder/\xFF\xFE.lng"} << 0 << false << false << 3 << "bytes 103";
 }
 
 void CommandLineTest::startsWhereAsked()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QByteArrayList, arguments);
     QFETCH(int, configuration);
     QFETCH(bool, lines);
     QFETCH(bool, components);
     QFETCH(int, language);
     QFETCH(QString, dipoleText);
 
-    arguments.replaceInStrings(QStringLiteral("@good"), m_goodFile);
-    const CommandLine commandLine = readCommandLine(QStringList{QStringLiteral("voltaria")} + arguments);
+    const CommandLine commandLine = readCommandLine(programArguments(arguments, m_places));
     QCOMPARE(commandLine.action, CommandLine::start);
 
     ProgramWindows windows(commandLine.options);
@@ -157,55 +243,79 @@ void CommandLineTest::startsWhereAsked()
 
 void CommandLineTest::refusesBadArguments_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("complaint");
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("complaint");
 
-    QTest::newRow("unknown option") << QStringList{"--colour"} << "voltaria: Unknown option 'colour'.";
-    QTest::newRow("Qt's help of its own options") << QStringList{"--help-all"}
-                                                  << "voltaria: Unknown option 'help-all'.";
-    QTest::newRow("config without value") << QStringList{"--config"}
-                                          << "voltaria: Missing value after '--config'.";
-    QTest::newRow("config out of range") << QStringList{"--config", "6"}
-                                         << "voltaria: --config takes 0 to 5, not \"6\"";
-    QTest::newRow("config negative") << QStringList{"--config", "-1"}
-                                     << "voltaria: --config takes 0 to 5, not \"-1\"";
-    QTest::newRow("config with sign") << QStringList{"--config", "+2"}
-                                      << "voltaria: --config takes 0 to 5, not \"+2\"";
-    QTest::newRow("config of two lines") << QStringList{"--config", "1\n2"}
-                                         << "voltaria: --config takes 0 to 5, not \"1 2\"";
-    QTest::newRow("positional argument") << QStringList{"dipole"} << "voltaria: unexpected argument \"dipole\"";
-    QTest::newRow("language in capitals") << QStringList{"--language", "EN"}
-                                          << "voltaria: --language takes it, fr, en or a file ending in .lng, not \"EN\"";
-    QTest::newRow("language file in capitals") << QStringList{"--language", "@folder/LESSON.LNG"}
-                                               << "voltaria: --language takes it, fr, en or a file ending in .lng, "
-                                                  "not \"@folder/LESSON.LNG\"";
-    QTest::newRow("language file missing") << QStringList{"--language", "@folder/none.lng"}
-                                           << "voltaria: cannot open the language file \"@folder/none.lng\": No such "
-                                              "file or directory";
+    QTest::newRow("unknown option") << QByteArrayList{"--colour"} << QByteArray("voltaria: Unknown option 'colour'.");
+    QTest::newRow("Qt's help of its own options") << QByteArrayList{"--help-all"}
+                                                  << QByteArray("voltaria: Unknown option 'help-all'.");
+    QTest::newRow("config without value") << QByteArrayList{"--config"}
+                                          << QByteArray("voltaria: Missing value after '--config'.");
+    QTest::newRow("config out of range") << QByteArrayList{"--config", "6"}
+                                         << QByteArray("voltaria: --config takes 0 to 5, not \"6\"");
+    QTest::newRow("config negative") << QByteArrayList{"--config", "-1"}
+                                     << QByteArray("voltaria: --config takes 0 to 5, not \"-1\"");
+    QTest::newRow("config with sign") << QByteArrayList{"--config", "+2"}
+                                      << QByteArray("voltaria: --config takes 0 to 5, not \"+2\"");
+    QTest::newRow("config of two lines") << QByteArrayList{"--config", "1\n2"}
+                                         << QByteArray(R"(voltaria: --config takes 0 to 5, not "1\x0A2")");
+    QTest::newRow("positional argument") << QByteArrayList{"dipole"}
+                                         << QByteArray("voltaria: unexpected argument \"dipole\"");
+    QTest::newRow("option with escape codes")
+        << QByteArrayList{"--\x1b]0;title\x07"} << QByteArray(R"(voltaria: Unknown option '\x1B]0;title\x07'.)");
+    QTest::newRow("language in capitals") << QByteArrayList{"--language", "EN"}
+                                          << QByteArray("voltaria: --language takes it, fr, en or a file ending in "
+                                                        ".lng, not \"EN\"");
+    QTest::newRow("language file in capitals") << QByteArrayList{"--language", "@folder/LESSON.LNG"}
+                                               << QByteArray("voltaria: --language takes it, fr, en or a file ending "
+                                                             "in .lng, not \"@folder/LESSON.LNG\"");
+    QTest::newRow("language file missing") << QByteArrayList{"--language", "@folder/none.lng"}
+                                           << QByteArray("voltaria: cannot open the language file "
+                                                         "\"@folder/none.lng\": No such file or directory");
     QTest::newRow("language file a FIFO, which no one writes")
-        << QStringList{"--language", "@folder/fifo.lng"}
-        << "voltaria: cannot open the language file \"@folder/fifo.lng\": Not a regular file but a FIFO";
+        << QByteArrayList{"--language", "@folder/fifo.lng"}
+        << QByteArray("voltaria: cannot open the language file \"@folder/fifo.lng\": Not a regular file but a FIFO");
     QTest::newRow("language file one line short")
-        << QStringList{"--language", "@folder/short.lng"}
-        << "voltaria: the language file \"@folder/short.lng\" is refused: the file has 111 lines; a language "
-           "file has exactly 112";
+        << QByteArrayList{"--language", "@folder/short.lng"}
+        << QByteArray("voltaria: the language file \"@folder/short.lng\" is refused: the file has 111 lines; a "
+                      "language file has exactly 112");
+    // The path as given, whole: its first 250 characters name a good file.
+    QTest::newRow("missing language file past 250 characters")
+        << QByteArrayList{"--language", "@250.d/none.lng"}
+        << QByteArray("voltaria: cannot open the language file \"@250.d/none.lng\": No such file or directory");
+    QTest::newRow("250 characters of .lng file, then another extension")
+        << QByteArrayList{"--language", "@250.d/x.txt"}
+        << QByteArray("voltaria: --language takes it, fr, en or a file ending in .lng, not \"@250.d/x.txt\"");
+    QTest::newRow("name longer than the system allows")
+        << QByteArrayList{"--language", "@folder/" + QByteArray(300, 'n') + ".lng"}
+        << "voltaria: cannot open the language file \"@folder/" + QByteArray(300, 'n')
+               + ".lng\": File name too long";
+    QTest::newRow("language file named in bytes that are not UTF-8, one line short")
+        << QByteArrayList{"--language", "@folder/\xFF\xFE-short.lng"}
+        << QByteArray(R"(voltaria: the language file "@folder/\xFF\xFE-short.lng" is refused: the file has 111 )"
+                      "lines; a language file has exactly 112");
+    QTest::newRow("missing language file named with escape codes")
+        << QByteArrayList{"--language", "@folder/\x1b[31mred.lng"}
+        << QByteArray(R"(voltaria: cannot open the language file "@folder/\x1B[31mred.lng": No such file or )"
+                      "directory");
 }
 
 void CommandLineTest::refusesBadArguments()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, complaint);
-    arguments.replaceInStrings(QStringLiteral("@folder"), m_folder.path());
-    complaint.replace(QStringLiteral("@folder"), m_folder.path());
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, complaint);
+    arguments = programArguments(arguments, m_places);
+    for (const auto &[placeholder, path] : std::as_const(m_places))
+        complaint.replace(placeholder, path);
 
-    const CommandLine commandLine = readCommandLine(QStringList{QStringLiteral("voltaria")} + arguments);
+    const CommandLine commandLine = readCommandLine(arguments);
     QCOMPARE(commandLine.action, CommandLine::refuse);
-    QCOMPARE(commandLine.text, complaint);
+    QCOMPARE(commandLine.text.toUtf8(), complaint);
 
-    const ProgramRun run = runProgram(arguments);
+    const ProgramRun run = runProgram(arguments.mid(1));
     QCOMPARE(run.exitCode, exitBadArguments);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromUtf8(run.err), complaint + u'\n');
+    QCOMPARE(run.err, complaint + '\n');
 }
 
 void CommandLineTest::printsHelpAndVersion_data()
@@ -226,7 +336,7 @@ void CommandLineTest::printsHelpAndVersion()
     QFETCH(QString, option);
     QFETCH(QStringList, mentions);
 
-    const ProgramRun run = runProgram({option});
+    const ProgramRun run = runProgram({option.toUtf8()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
     const QString out = QString::fromUtf8(run.out);
@@ -246,7 +356,7 @@ void CommandLineTest::unwrittenHelpFails_data()
 void CommandLineTest::unwrittenHelpFails()
 {
     QFETCH(QString, option);
-    const ProgramRun run = runProgram({option}, QStringLiteral("/dev/full"));
+    const ProgramRun run = runProgram({option.toUtf8()}, QStringLiteral("/dev/full"));
     QCOMPARE(run.exitCode, exitFailure);
     QCOMPARE(run.err, QByteArray("voltaria: cannot write standard output: No space left on device\n"));
 }

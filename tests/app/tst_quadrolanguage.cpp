@@ -128,7 +128,8 @@ private slots:
     void unreadableFileEndsTheClick();
     void cancelDoesNothing();
     void openDialogShowsLanguageFiles();
-    void longPathIsCut();
+    void longPathIsTakenWhole_data();
+    void longPathIsTakenWhole();
     void flagPictures_data();
     void flagPictures();
     void languageTextsShowAsWritten();
@@ -452,23 +453,52 @@ void TestMainWindowLanguage::cancelDoesNothing()
     QCOMPARE(int(window.fmain.languages.languageIndex), 2);
 }
 
-void TestMainWindowLanguage::longPathIsCut()
+void TestMainWindowLanguage::longPathIsTakenWhole_data()
 {
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("250 characters") << 250 << QString() << QStringLiteral(u"Título Long") << QString();
+    QTest::newRow("251 characters") << 251 << QString() << QStringLiteral(u"Título Long") << QString();
+    QTest::newRow("267 characters") << 267 << QString() << QStringLiteral(u"Título Long") << QString();
+    QTest::newRow("file whose first 250 characters name another")
+        << 250 << QStringLiteral(".d/x.lng") << QStringLiteral(u"Título Inside") << QString();
+    QTest::newRow("missing file whose first 250 characters name another")
+        << 250 << QStringLiteral(".d/none.lng") << englishTitle
+        << QStringLiteral("error %1: Cannot open file \"@chosen\". No such file or directory.")
+               .arg(int(QMessageBox::Critical));
+    QTest::newRow("another extension after 250 characters")
+        << 250 << QStringLiteral(u"ñx.txt") << englishTitle << QString();
+}
+
+// The chosen path is read as it is, however long: no other file is read.
+void TestMainWindowLanguage::longPathIsTakenWhole()
+{
+    QFETCH(int, characters);
+    QFETCH(QString, after);
+    QFETCH(QString, title);
+    QFETCH(QString, shown);
+
     QTemporaryDir dir;
-    // A path of exactly 250 characters, many of them two bytes long,
-    // ending in ".lng": anything chosen beyond it is dropped.
-    const QString folder = dir.path() + QLatin1Char('/');
-    const int nameLength = 250 - int(folder.size());
-    QVERIFY(nameLength > 130);
-    const QString name = QString(30, QChar(0x00F1)) + QString(nameLength - 34, QLatin1Char('a'))
-                         + QStringLiteral(".lng");
+    // A folder of two-byte letters (no one name may pass 255 bytes), then a
+    // name that makes up the length.
+    const QString folder = QString(60, QChar(0x00F1));
+    QVERIFY(QDir(dir.path()).mkpath(folder));
+    const int nameLength = characters - int(dir.path().size()) - 62;
+    const QString name = folder + QLatin1Char('/') + QString(nameLength - 4, QLatin1Char('a')) + QStringLiteral(".lng");
     const QString path = writeFile(dir, name, languageFile("Long"));
-    QCOMPARE(path.size(), 250);
+    QCOMPARE(path.size(), characters);
+    QVERIFY(QDir(dir.path()).mkpath(name + QStringLiteral(".d")));
+    writeFile(dir, name + QStringLiteral(".d/x.lng"), languageFile("Inside"));
 
     MainWindowFixture window;
-    window.choose(path + QStringLiteral(u"ñx.txt"));
-    QCOMPARE(QString::fromStdString(window.fmain.languages.languageFile), path);
-    QCOMPARE(window.fmain.windowTitle(), QStringLiteral(u"Título Long"));
+    const QString chosen = path + after;
+    window.choose(chosen);
+    QCOMPARE(QString::fromStdString(window.fmain.languages.languageFile), chosen);
+    QCOMPARE(window.fmain.windowTitle(), title);
+    QCOMPARE(window.shown.join(QLatin1Char('|')), QString(shown).replace(QStringLiteral("@chosen"), chosen));
 }
 
 void TestMainWindowLanguage::flagPictures_data()

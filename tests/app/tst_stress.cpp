@@ -7,6 +7,7 @@
 
 #include "app/fieldviewwidget.h"
 #include "app/quadro.h"
+#include "tests/support/addresssanitizer.h"
 #include "tests/support/languagefixture.h"
 
 #include <QComboBox>
@@ -25,23 +26,7 @@
 #include <fstream>
 #include <random>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VOLTARIA_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VOLTARIA_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 namespace {
-
-// The AddressSanitizer holds freed memory back for a while, so the resident
-// size says nothing about leaks there; its own leak check covers that build.
-#ifdef VOLTARIA_ADDRESS_SANITIZER
-constexpr bool memoryIsMeaningful = false;
-#else
-constexpr bool memoryIsMeaningful = true;
-#endif
 
 constexpr qint64 memorySlackKiB = 5 * 1024;
 constexpr int pixmapCacheKiB = 256;

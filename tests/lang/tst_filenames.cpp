@@ -9,8 +9,6 @@ class TestFileNames : public QObject
 private slots:
     void nameExtensionAndFlag_data();
     void nameExtensionAndFlag();
-    void cutsWholeCharacters_data();
-    void cutsWholeCharacters();
 };
 
 void TestFileNames::nameExtensionAndFlag_data()
@@ -41,6 +39,8 @@ void TestFileNames::nameExtensionAndFlag_data()
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray() << QByteArray(".bmp");
     QTest::newRow("UTF-8 name") << QByteArray("/d/vtspa\xC3\xB1ol.lng") << QByteArray("vtspa\xC3\xB1ol.lng")
                                 << QByteArray(".lng") << QByteArray("/d/vtspa\xC3\xB1ol.bmp");
+    QTest::newRow("name that is not UTF-8") << QByteArray("/d/\xFF\xFE.lng") << QByteArray("\xFF\xFE.lng")
+                                            << QByteArray(".lng") << QByteArray("/d/\xFF\xFE.bmp");
 }
 
 void TestFileNames::nameExtensionAndFlag()
@@ -54,34 +54,6 @@ void TestFileNames::nameExtensionAndFlag()
     QCOMPARE(QByteArray::fromStdString(std::string(fileNamePart(text))), name);
     QCOMPARE(QByteArray::fromStdString(std::string(fileExtension(text))), extension);
     QCOMPARE(QByteArray::fromStdString(flagFileName(text)), flag);
-}
-
-void TestFileNames::cutsWholeCharacters_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("characters");
-    QTest::addColumn<QByteArray>("kept");
-
-    QTest::newRow("ASCII") << QByteArray("abcdef") << 4 << QByteArray("abcd");
-    QTest::newRow("short text whole") << QByteArray("ab") << 250 << QByteArray("ab");
-    QTest::newRow("two-byte characters") << QByteArray("\xC3\xB1\xC3\xB1\xC3\xB1") << 2
-                                         << QByteArray("\xC3\xB1\xC3\xB1");
-    QTest::newRow("three-byte character kept whole") << QByteArray("a\xE2\x82\xAC" "b") << 2
-                                                     << QByteArray("a\xE2\x82\xAC");
-    QTest::newRow("four-byte character kept whole") << QByteArray("\xF0\x9F\x98\x80x") << 1
-                                                    << QByteArray("\xF0\x9F\x98\x80");
-    QTest::newRow("stray continuation byte counts alone") << QByteArray("\x80\x80z") << 2 << QByteArray("\x80\x80");
-    QTest::newRow("truncated sequence counts as one") << QByteArray("\xE2\x82z") << 1 << QByteArray("\xE2\x82");
-    QTest::newRow("Latin-1 byte counts alone") << QByteArray("\xF1o") << 1 << QByteArray("\xF1");
-    QTest::newRow("zero characters") << QByteArray("abc") << 0 << QByteArray();
-}
-
-void TestFileNames::cutsWholeCharacters()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(int, characters);
-    QFETCH(QByteArray, kept);
-    QCOMPARE(QByteArray::fromStdString(cutToCharacters(text.toStdString(), std::size_t(characters))), kept);
 }
 
 QTEST_APPLESS_MAIN(TestFileNames)

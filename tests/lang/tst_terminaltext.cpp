@@ -1,9 +1,10 @@
-#include "tools/terminaltext.h"
+#include "lang/terminaltext.h"
 
 #include <QTest>
 
-// What the checker's text report shows for names and texts: nothing that a
-// terminal would act on gets through, and everything else is left alone.
+// What the checker's text report and the program's complaints show for names
+// and texts: nothing that a terminal would act on gets through, and
+// everything else is left alone.
 class TestTerminalText : public QObject
 {
     Q_OBJECT

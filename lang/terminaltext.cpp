@@ -1,4 +1,4 @@
-#include "tools/terminaltext.h"
+#include "lang/terminaltext.h"
 
 #include <unicode/utf8.h>
 
