@@ -2,6 +2,7 @@
 
 #include "field/equipotentials/equipotentials.h"
 #include "field/model/arrangementfield.h"
+#include "field/threads/joinedthreads.h"
 #include "field/threads/threadcount.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <limits>
 #include <numbers>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // Mark → link → place → cut:
@@ -813,9 +813,9 @@ std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int 
             placed[c] = tracer.place(tracer.chains()[c]);
     };
     {
-        std::vector<std::jthread> helpers;
+        JoinedThreads helpers;
         for (int worker = 1; worker < workers; ++worker)
-            helpers.emplace_back(work, worker);
+            helpers.start(work, worker);
         work(0);
     }
 

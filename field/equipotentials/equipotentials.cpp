@@ -1,15 +1,15 @@
 #include "field/equipotentials/equipotentials.h"
 
+#include "field/equipotentials/potentialrow.h"
 #include "field/model/configuration.h"
 #include "field/raster/picture.h"
-#include "field/equipotentials/potentialrow.h"
+#include "field/threads/joinedthreads.h"
 #include "field/threads/threadcount.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -304,9 +304,9 @@ std::vector<double> drawEquipotentials(Picture &picture, const ChargeArrangement
     const auto firstOf = [&](int t) { return int(std::int64_t(distances) * t / bandCount); };
     {
         // Joined on every way out, as the tracing's workers.
-        std::vector<std::jthread> helpers;
+        JoinedThreads helpers;
         for (int t = 1; t < bandCount; ++t)
-            helpers.emplace_back([&, t] { bands[std::size_t(t)].run(firstOf(t), firstOf(t + 1)); });
+            helpers.start([&, t] { bands[std::size_t(t)].run(firstOf(t), firstOf(t + 1)); });
         bands[0].run(firstOf(0), firstOf(1));
     }
 

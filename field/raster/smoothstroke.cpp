@@ -1,11 +1,11 @@
 #include "field/raster/smoothstroke.h"
 
 #include "field/raster/picture.h"
+#include "field/threads/joinedthreads.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <thread>
 
 // Each segment is cut into pieces a few pixels long, and each piece lights
 // the pixels of its bounding box that its stroke covers: short pieces keep
@@ -170,9 +170,9 @@ void strokePolylines(Picture &picture, const std::vector<Polyline> &lines, const
         }
         cover.paint(picture, stroke.colour);
     };
-    std::vector<std::jthread> helpers;
+    JoinedThreads helpers;
     for (int band = 1; band < bandCount; ++band)
-        helpers.emplace_back(drawBand, band);
+        helpers.start(drawBand, band);
     drawBand(0);
 }
 

@@ -1,6 +1,7 @@
 #include "field/tracing/smoothlines.h"
 
 #include "field/model/arrangementfield.h"
+#include "field/threads/joinedthreads.h"
 #include "field/threads/threadcount.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <iterator>
 #include <numbers>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -338,9 +338,9 @@ void spreadOverThreads(std::size_t count, int threads, const Work &work)
             work(i);
     };
     const std::size_t helpers = std::min<std::size_t>(std::size_t(threadCount(threads)), count) - 1;
-    std::vector<std::jthread> pool;
+    JoinedThreads pool;
     for (std::size_t t = 0; t < helpers; ++t)
-        pool.emplace_back(worker);
+        pool.start(worker);
     worker();
 }
 

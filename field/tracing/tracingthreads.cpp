@@ -1,11 +1,12 @@
 #include "field/tracing/tracingthreads.h"
 
+#include "field/threads/joinedthreads.h"
+
 #include <algorithm>
 #include <array>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 // Split, trace, merge. The 16 directions are independent walks, each a
@@ -191,8 +192,8 @@ void traceAllDirections(const TraceSetup &setup, int threads, const std::functio
     }
     // The workers end by themselves once every walk has ended, whatever
     // happens on this thread: they are joined on every way out.
-    std::vector<std::jthread> workers;
+    JoinedThreads workers;
     for (int t = 0; t < threads; ++t)
-        workers.emplace_back([&] { traceShare(setup, pool, [] {}); });
+        workers.start([&] { traceShare(setup, pool, [] {}); });
     pool.reportEnded(ended, true);
 }
