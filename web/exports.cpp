@@ -3,6 +3,7 @@
 // languages; every call here runs a handler and leaves what to show.
 
 #include "lang/filenames.h"
+#include "lang/flagfile.h"
 #include "lang/languagefile.h"
 #include "web/canvaspixels.h"
 #include "web/mainpage.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -155,10 +157,20 @@ EMSCRIPTEN_KEEPALIVE void voltariaSelectLanguage(int item)
     page.tipolinguaChange(item);
 }
 
-// 0 nothing read, 1 cannot be opened, 2 rejected, 3 accepted.
-EMSCRIPTEN_KEEPALIVE int voltariaLoadLanguage(const char *chosenPath)
+// 0 nothing read, 1 cannot be opened, 2 rejected, 3 accepted, 4 a name too
+// long to keep its extension. copyPath is null when the page refused to copy
+// a file over the size limit.
+EMSCRIPTEN_KEEPALIVE int voltariaLoadLanguage(const char *chosenName, const char *copyPath)
 {
-    return int(page.limbaClick(chosenPath));
+    return int(page.limbaClick(chosenName, copyPath ? std::optional<std::string>(copyPath) : std::nullopt));
+}
+
+// The largest language file and flag the program reads: the page refuses
+// larger ones before it reads any of their bytes.
+EMSCRIPTEN_KEEPALIVE const char *voltariaFileLimits()
+{
+    return answer("{\"languageFile\": " + std::to_string(languageFileByteLimit)
+                  + ", \"flagFile\": " + std::to_string(flagFileByteLimit) + "}");
 }
 
 EMSCRIPTEN_KEEPALIVE const char *voltariaState(int stripHeight)

@@ -7,6 +7,7 @@
 #include "lang/localetable.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -79,14 +80,20 @@ void MainPage::tipolinguaChange(int item)
         ApplyLanguage(item);
 }
 
-MainPage::LoadOutcome MainPage::limbaClick(std::string_view chosenPath)
+MainPage::LoadOutcome MainPage::limbaClick(std::string_view chosenName, std::optional<std::string> copyPath)
 {
-    languages.languageFile = chosenPath;
+    // Compared byte for byte: ".LNG" is not a language file.
+    const bool isLanguageFile = fileExtension(chosenName) == ".lng";
+    languages.languageFile = std::string(chosenName);
     languages.languageFileValid = true;
     LoadOutcome outcome = LoadOutcome::notRead;
-    // Compared byte for byte: ".LNG" is not a language file.
-    if (fileExtension(languages.languageFile) == ".lng") {
-        switch (ReadLanguageFile(languages)) {
+    if (isLanguageFile) {
+        // A file the page refused to copy is over the size limit, which
+        // reading it would reject.
+        LanguageFileRead read{.outcome = LanguageFileOutcome::rejected};
+        if (copyPath)
+            read = loadLanguageFile(*copyPath);
+        switch (read.outcome) {
         case LanguageFileOutcome::cannotOpen:
             return LoadOutcome::cannotOpen;
         case LanguageFileOutcome::rejected:
@@ -94,6 +101,7 @@ MainPage::LoadOutcome MainPage::limbaClick(std::string_view chosenPath)
             outcome = LoadOutcome::rejected;
             break;
         case LanguageFileOutcome::accepted:
+            storeLanguageLines(languages, std::move(read.parsed.lines));
             languageItems = loadedLanguageColumn + 1;
             outcome = LoadOutcome::accepted;
             break;

@@ -4,6 +4,7 @@
 #include "lang/languages.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,11 +56,16 @@ public:
     void tipolinguaChange(int item);
 
     enum class LoadOutcome { notRead, cannotOpen, rejected, accepted };
-    // The load-language button once the user has chosen a file (UTF-8
-    // path): reads it when its extension is ".lng", then makes the loaded
-    // language current. The caller shows the notice for a rejected file,
-    // and for one that cannot be opened an error naming it.
-    LoadOutcome limbaClick(std::string_view chosenPath);
+    // The load-language button once the user has chosen a file: its name as
+    // the user sees it (UTF-8), and the copy of its bytes that the page made
+    // in the program's file system, none for a file over the size limit
+    // that the page refused to copy. Reads the copy when the name's
+    // extension is ".lng", then makes the loaded language current; a file
+    // with no copy is rejected as reading it would be. The caller shows the
+    // notice for a rejected file, for one that cannot be opened an error
+    // naming it, and for a ".lng" name that the cut of a chosen path would
+    // lose its extension to an error that says so.
+    LoadOutcome limbaClick(std::string_view chosenName, std::optional<std::string> copyPath);
 
     // The about box is being opened: its set-up gives the main window the
     // title with a leading blank.

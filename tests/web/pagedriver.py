@@ -40,6 +40,26 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def _descendants(pid):
+    """The processes started, directly or not, by the process pid."""
+    children = {}
+    for entry in os.listdir('/proc'):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f'/proc/{entry}/stat') as stat:
+                parent = int(stat.read().rsplit(')', 1)[1].split()[1])
+        except OSError:
+            continue
+        children.setdefault(parent, []).append(int(entry))
+    found, waiting = [], [pid]
+    while waiting:
+        for child in children.get(waiting.pop(), []):
+            found.append(child)
+            waiting.append(child)
+    return found
+
+
 def file_address():
     return 'file://' + os.path.abspath(os.path.join(PAGE_DIR, 'index.html'))
 
@@ -51,9 +71,10 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix='voltaria-chromium-')
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
+        # window.gc(), so that a measure of memory counts no garbage.
         for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                          '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                         '--user-data-dir=' + self.profile):
+                         '--js-flags=--expose-gc', '--user-data-dir=' + self.profile):
             options.add_argument(argument)
         options.add_experimental_option('prefs', {'intl.accept_languages': language})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
@@ -82,6 +103,34 @@ class Browser:
                 return
             time.sleep(0.02)
         raise TimeoutError('the page did not finish drawing')
+
+    def pick(self, paths):
+        """Picks files in the load-language dialog, as the load-language
+        button lets a user do, and waits until the page has read them."""
+        # The button empties the input before the dialog opens, so that the
+        # same file picked again is a change; the page is busy until it has
+        # read the files, which may begin only after this returns.
+        self.script("document.getElementById('OpenDialog1').value = '';"
+                    "document.body.dataset.ready = 'false';")
+        self.driver.find_element('id', 'OpenDialog1').send_keys('\n'.join(paths))
+        self.wait_until_idle()
+
+    def renderer_memory(self):
+        """Resident bytes of the browser's renderer processes, the page's
+        among them, after a full garbage collection."""
+        self.script('window.gc()')
+        total = 0
+        for pid in _descendants(self.driver.service.process.pid):
+            try:
+                with open(f'/proc/{pid}/cmdline', 'rb') as cmdline:
+                    if b'--type=renderer' not in cmdline.read():
+                        continue
+                with open(f'/proc/{pid}/status') as status:
+                    resident = next(line for line in status if line.startswith('VmRSS:'))
+            except (OSError, StopIteration):
+                continue
+            total += int(resident.split()[1]) * 1024
+        return total
 
     def _pointer(self):
         return ActionBuilder(self.driver, duration=0)

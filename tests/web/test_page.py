@@ -5,9 +5,11 @@ and the about box, and a redraw that leaves the page alive."""
 import collections
 import json
 import os
+import shutil
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 
 from pagedriver import Browser, file_address, served_page
@@ -124,6 +126,51 @@ class PageTest(unittest.TestCase):
         self.assertLessEqual(result['lineOnly'], TRACED_LINE_TOLERANCE * result['lines'],
                              f'{case_name}: {result["lineOnly"]} of {result["lines"]} line pixels differ')
 
+    def pick(self, *files):
+        """Picks files made of (name, content) pairs in the load-language
+        dialog; a content given as a number makes a sparse file of that many
+        zero bytes, which costs the disk nothing."""
+        folder = tempfile.mkdtemp(prefix='voltaria-lng-')
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        paths = []
+        for name, content in files:
+            paths.append(os.path.join(folder, name))
+            with open(paths[-1], 'wb') as file:
+                if isinstance(content, int):
+                    file.truncate(content)
+                else:
+                    file.write(content)
+        self.browser.pick(paths)
+
+    def texts(self, list_id):
+        return self.browser.script(
+            f"return Array.from(document.getElementById('{list_id}').options, o => o.textContent)")
+
+    def dialogs(self):
+        """What the notice for a rejected file and the error box show; None
+        for each that is closed."""
+        return self.browser.script("""
+            const notice = document.getElementById('versione');
+            const error = document.getElementById('error-box');
+            const text = (id) => document.getElementById(id).textContent;
+            return {
+                notice: notice.open ? [text('versione-caption'), text('versione-Label1'), text('versione-Label2')]
+                                    : null,
+                error: error.open ? text('error-text') : null,
+            };""")
+
+    def close_dialogs(self):
+        shown = self.dialogs()
+        if shown['notice']:
+            self.browser.press('versione-BitBtn1')
+        if shown['error']:
+            self.browser.press('error-ok')
+        self.browser.wait_until_idle()
+
+    def choose_language(self, item):
+        self.browser.script("const list = document.getElementById('tipolingua');"
+                            f"list.selectedIndex = {item}; list.dispatchEvent(new Event('change'));")
+
     def run_case(self, address, case):
         png, readouts = render(case.width, case.height, case.configuration, case.lines, case.components, case.events,
                                case.equipotentials)
@@ -164,24 +211,9 @@ class Languages(PageTest):
                                     f"list.selectedIndex = {item}; list.dispatchEvent(new Event('change'));")
                 self.assertEqual(self.browser.script("return document.getElementById('equipotenziali').title"), hint)
 
-    def choose(self, *files):
-        """Picks files in the load-language dialog, as a user would."""
-        folder = tempfile.mkdtemp(prefix='voltaria-lng-')
-        paths = []
-        for name, content in files:
-            paths.append(os.path.join(folder, name))
-            with open(paths[-1], 'wb') as file:
-                file.write(content)
-        self.browser.driver.find_element('id', 'OpenDialog1').send_keys('\n'.join(paths))
-
-    def texts(self, list_id):
-        return self.browser.script(
-            f"return Array.from(document.getElementById('{list_id}').options, o => o.textContent)")
-
     def test_loaded_language_with_its_flag(self):
         self.browser.open(file_address(), 900, 600)
-        self.choose(('esperanto.lng', language_file(TEST_LANGUAGE)), ('esperanto.bmp', flag_bitmap((0, 153, 0))))
-        self.browser.wait_until_idle()
+        self.pick(('esperanto.lng', language_file(TEST_LANGUAGE)), ('esperanto.bmp', flag_bitmap((0, 153, 0))))
         self.assertEqual(self.texts('tipolingua'), ['Itala', 'Franca', 'Angla', 'Esperanto'])
         self.assertEqual(self.browser.script("return document.getElementById('tipolingua').selectedIndex"), 3)
         # Markup in a language file is text.
@@ -201,7 +233,7 @@ class Languages(PageTest):
 
     def test_refused_file_shows_the_notice(self):
         self.browser.open(file_address(), 900, 600)
-        self.choose(('corto.lng', language_file(TEST_LANGUAGE, line_count=111)))
+        self.pick(('corto.lng', language_file(TEST_LANGUAGE, line_count=111)))
         notice = self.browser.script(
             "const box = document.getElementById('versione');"
             "return [box.open, document.getElementById('versione-caption').textContent,"
@@ -216,7 +248,7 @@ class Languages(PageTest):
 
     def test_capital_extension_is_not_read(self):
         self.browser.open(file_address(), 900, 600)
-        self.choose(('grande.LNG', language_file(TEST_LANGUAGE)))
+        self.pick(('grande.LNG', language_file(TEST_LANGUAGE)))
         self.assertFalse(self.browser.script("return document.getElementById('versione').open"))
         self.assertEqual(len(self.texts('tipolingua')), 3)
 
@@ -366,6 +398,179 @@ class LongRedraw(PageTest):
         self.assertGreater(self.browser.script('return window.duringRedraw'), 0)
         png, _ = render(1920, 1000, 4, True, False, [])
         self.assertSamePicture(png, 'quadrupole at 1920 x 1000')
+
+
+MIB = 1024 * 1024
+# The largest language file the program reads: languageFileByteLimit in
+# lang/languagefile.h.
+LANGUAGE_FILE_LIMIT = 16 * MIB
+CANNOT_LOAD = ['to load an other language', 'The program cannot load the file:']
+
+# A picked file of `content` (bytes, or a size for a sparse file of zeros),
+# picked `picks` times, that the page accepts or rejects with its notice.
+MemoryCase = collections.namedtuple('MemoryCase', 'name content picks accepted')
+
+MEMORY_CASES = [
+    MemoryCase('a language file of a few kilobytes', language_file(TEST_LANGUAGE), 30, True),
+    MemoryCase('1 KB of zeros', 1000, 30, False),
+    MemoryCase('15 MB, read and rejected', 15 * 10**6, 30, False),
+    MemoryCase('16 MiB, the largest file read', LANGUAGE_FILE_LIMIT, 3, False),
+    MemoryCase('a byte over 16 MiB, refused unread', LANGUAGE_FILE_LIMIT + 1, 3, False),
+    MemoryCase('1 GB, refused unread', 10**9, 3, False),
+]
+
+# Past the first pick, repeated picks leave the tab no larger than this: the
+# page keeps no copy of a picked file.
+MEMORY_GROWTH_LIMIT = 64 * MIB
+# A file over the limit is refused before any of it is read, at once.
+REFUSAL_SECONDS = 5
+
+
+class PickedFileMemory(PageTest):
+    def footprint(self):
+        return self.browser.script('return window.voltariaFootprint()')
+
+    def pick_and_check(self, case):
+        self.pick(('picked.lng', case.content))
+        self.assertEqual(self.footprint()['chosenFiles'], [], 'the copy is removed once read')
+        shown = self.dialogs()
+        if case.accepted:
+            self.assertEqual(shown, {'notice': None, 'error': None})
+            self.assertEqual(len(self.texts('tipolingua')), 4)
+        else:
+            self.assertEqual(shown, {'notice': CANNOT_LOAD + ['picked.lng'], 'error': None})
+        self.close_dialogs()
+
+    def test_repeated_picks_keep_nothing(self):
+        for case in MEMORY_CASES:
+            with self.subTest(case.name):
+                self.browser.open(file_address(), 400, 300)
+                started = time.monotonic()
+                self.pick_and_check(case)
+                seconds = time.monotonic() - started
+                if not isinstance(case.content, bytes) and case.content > LANGUAGE_FILE_LIMIT:
+                    self.assertLess(seconds, REFUSAL_SECONDS)
+                heap = self.footprint()['heapBytes']
+                resident = self.browser.renderer_memory()
+                for _ in range(case.picks - 1):
+                    self.pick_and_check(case)
+                grown = self.browser.renderer_memory() - resident
+                self.assertLess(grown, MEMORY_GROWTH_LIMIT, f'{grown / MIB:.0f} MiB more after {case.picks} picks')
+                self.assertEqual(self.footprint()['heapBytes'], heap, 'the program\'s memory stays as it was')
+
+    def test_refusal_speaks_the_current_language(self):
+        # The notice for a file refused by its size alone is the one reading
+        # gives a file it rejects, in the language the page shows.
+        self.browser.open(file_address(), 400, 300)
+        for item in (0, 1, 2):
+            with self.subTest(item=item):
+                self.choose_language(item)
+                self.pick(('corto.lng', language_file(TEST_LANGUAGE, line_count=111)))
+                read = self.dialogs()['notice']
+                self.close_dialogs()
+                self.pick(('corto.lng', LANGUAGE_FILE_LIMIT + 1))
+                self.assertEqual(self.dialogs()['notice'], read)
+                self.close_dialogs()
+
+    def test_oversized_flag_is_no_flag(self):
+        self.browser.open(file_address(), 400, 300)
+        self.pick(('esperanto.lng', language_file(TEST_LANGUAGE)), ('esperanto.bmp', 10**9))
+        self.assertEqual(self.footprint()['chosenFiles'], [])
+        self.assertEqual(self.texts('tipolingua')[3], 'Esperanto')
+        self.assertTrue(self.browser.script("return document.querySelector('#bandera img').hidden"))
+
+
+# Long names of picked language files: the page loads the file under the
+# name the user sees, whole, whatever its length.
+NameCase = collections.namedtuple('NameCase', 'name stem line_count shown')
+
+NAME_CASES = [
+    NameCase('244 characters', 'a' * 240, 112, 'loaded'),
+    NameCase('250 characters', 'b' * 246, 112, 'loaded'),
+    NameCase('244 characters, rejected', 'c' * 240, 111, 'notice'),
+    NameCase('251 characters, taken whole', 'd' * 247, 112, 'loaded'),
+]
+
+
+class LongFileNames(PageTest):
+    def test_table(self):
+        for case in NAME_CASES:
+            with self.subTest(case.name):
+                self.browser.open(file_address(), 400, 300)
+                name = case.stem + '.lng'
+                self.pick((name, language_file(TEST_LANGUAGE, line_count=case.line_count)),
+                          (case.stem + '.bmp', flag_bitmap((0, 153, 0))))
+                shown = self.dialogs()
+                if case.shown == 'loaded':
+                    self.assertEqual(shown, {'notice': None, 'error': None})
+                    self.assertEqual(self.texts('tipolingua')[3], 'Esperanto')
+                    self.assertFalse(self.browser.script("return document.querySelector('#bandera img').hidden"),
+                                     'the flag beside it shows')
+                else:
+                    self.assertEqual(shown, {'notice': CANNOT_LOAD + [name], 'error': None})
+                self.close_dialogs()
+
+
+# The page's address, read as strictly as the desktop program's command
+# line: each row gives the query, the configuration and lines toggle the page
+# starts with, and what its notice says (None: no notice).
+AddressCase = collections.namedtuple('AddressCase', 'name query configuration lines notice')
+
+CONFIG_TAKES = 'The address sets nothing: config takes 0 to 5, not "{}".'
+LINES_TAKES = 'The address sets nothing: lines takes 0 or 1, not "{}".'
+
+ADDRESS_CASES = [AddressCase(*row) for row in [
+    ('no query', '', 0, False, None),
+    ('the last configuration', '?config=5', 5, False, None),
+    ('the first configuration', '?config=0', 0, False, None),
+    ('a configuration and the lines', '?config=2&lines=1', 2, True, None),
+    ('lines up said outright', '?config=3&lines=0', 3, False, None),
+    ('beyond the list', '?config=99', 0, False, CONFIG_TAKES.format('99')),
+    ('the next number past the list', '?config=6', 0, False, CONFIG_TAKES.format('6')),
+    ('negative', '?config=-1', 0, False, CONFIG_TAKES.format('-1')),
+    ('a fraction', '?config=2.5', 0, False, CONFIG_TAKES.format('2.5')),
+    ('letters', '?config=abc', 0, False, CONFIG_TAKES.format('abc')),
+    ('empty', '?config=', 0, False, CONFIG_TAKES.format('')),
+    ('no value at all', '?config', 0, False, CONFIG_TAKES.format('')),
+    ('hexadecimal', '?config=0x3', 0, False, CONFIG_TAKES.format('0x3')),
+    ('an exponent', '?config=1e0', 0, False, CONFIG_TAKES.format('1e0')),
+    ('a plus sign', '?config=%2B1', 0, False, CONFIG_TAKES.format('+1')),
+    ('a leading zero, which --config refuses too', '?config=03', 0, False, CONFIG_TAKES.format('03')),
+    ('a blank before the digit', '?config=%201', 0, False, CONFIG_TAKES.format(' 1')),
+    ('a full-width digit', '?config=%EF%BC%93', 0, False, CONFIG_TAKES.format('\uff13')),
+    ('a good configuration with a bad toggle', '?config=2&lines=2', 0, False, LINES_TAKES.format('2')),
+    ('a toggle said in words', '?lines=true', 0, False, LINES_TAKES.format('true')),
+    ('an empty toggle', '?lines=', 0, False, LINES_TAKES.format('')),
+    ('given twice', '?config=1&config=2', 0, False, 'The address sets nothing: config is given more than once.'),
+    ('a misspelt name', '?confg=2', 0, False, 'The address sets nothing: "confg" is no setting of the page.'),
+    ('every fault named', '?config=9&equipotentials=2', 0, False,
+     'The address sets nothing: config takes 0 to 5, not "9"; equipotentials takes 0 or 1, not "2".'),
+    ('markup is text', '?config=%3Cb%3E1%3C/b%3E', 0, False, CONFIG_TAKES.format('<b>1</b>')),
+]]
+
+
+class Address(PageTest):
+    STATE = """
+        const notice = document.getElementById('address-notice');
+        return [document.getElementById('cariche').selectedIndex,
+                document.getElementById('linee').classList.contains('down'),
+                document.getElementById('equipotenziali').classList.contains('down'),
+                notice.hidden ? null : notice.textContent, notice.children.length];"""
+
+    def test_table(self):
+        for case in ADDRESS_CASES:
+            with self.subTest(case.name):
+                self.browser.open(file_address(), 400, 300, query=case.query)
+                self.assertEqual(self.browser.script(self.STATE),
+                                 [case.configuration, case.lines, False, case.notice, 0])
+
+    def test_defaults_are_drawn_after_a_bad_address(self):
+        with served_page() as address:
+            self.browser.open(address, 400, 300, query='?config=4&lines=1&components=yes')
+            png, _ = render(400, 300, 0, False, False, [])
+            self.browser.press('address-notice')
+            self.assertTrue(self.browser.script("return document.getElementById('address-notice').hidden"))
+            self.assertSamePicture(png, 'the defaults')
 
 
 if __name__ == '__main__':

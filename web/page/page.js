@@ -11,12 +11,18 @@
   const windowFont = getComputedStyle(document.body).font;
   const pictureCount = 12;
   const outcome = { notRead: 0, cannotOpen: 1, rejected: 2, accepted: 3 };
+  // Where the page copies a picked language file for the program to read it,
+  // for as long as it reads it: a short path of its own, whatever the name.
+  const chosenFolder = '/chosen';
+  const chosenCopy = `${chosenFolder}/language`;
 
   let core = null;
+  // The largest language file and flag the program reads.
+  let fileLimits = null;
   // The image list: the program's twelve pictures, then each loaded flag.
   const pictures = Array.from({ length: pictureCount }, (_, i) => `pictures/${i}.png`);
-  // Flags read from the files the user picked, by their file name in the
-  // program's file system, waiting for the language file that names them.
+  // Flags read from the files the user picked, by their file name, waiting
+  // for the language file that names them.
   let pickedFlags = new Map();
   let stripHeight = 0;
   let redrawing = null;
@@ -260,10 +266,12 @@
     return shown;
   }
 
-  function showOpenError(name) {
-    $('error-text').textContent = `Cannot open file "${name}".`;
+  function showError(message) {
+    $('error-text').textContent = message;
     return showModal($('error-box'));
   }
+
+  const showOpenError = (name) => showError(`Cannot open file "${name}".`);
 
   // A flag picture: its top left 16 x 16 pixels, or null when the file is
   // no picture the browser can read or a smaller one.
@@ -282,35 +290,53 @@
     }
   }
 
-  let choice = 0;
-  // The load-language button, once the user has picked files: a language
-  // file and, beside it, its flag. They go into a folder of their own in the
-  // program's file system, where the program reads them as from disk.
-  async function loadLanguage(files) {
-    const folder = `/chosen/${++choice}`;
-    core.FS.mkdirTree(folder);
-    const isFlag = (name) => name.endsWith('.bmp');
-    const chosen = files.find((file) => !isFlag(file.name)) || files[0];
+  // The picked flags, by name; one over the size limit is no flag and is
+  // not read.
+  async function readPickedFlags(files) {
     pickedFlags = new Map();
     for (const file of files) {
+      let picture = null;
+      if (file.size <= fileLimits.flagFile)
+        picture = await file.arrayBuffer().then((bytes) => flagPicture(new Uint8Array(bytes)), () => null);
+      pickedFlags.set(file.name, picture);
+    }
+  }
+
+  // The load-language button, once the user has picked files: a language
+  // file and, beside it, its flag. The language file is copied into the
+  // program's file system, where the program reads it as from disk, and the
+  // copy is removed once read. A file over the size limit is never read:
+  // the program rejects it by its size alone.
+  async function loadLanguage(files) {
+    const isFlag = (name) => name.endsWith('.bmp');
+    const chosen = files.find((file) => !isFlag(file.name)) || files[0];
+    await readPickedFlags(files.filter((file) => isFlag(file.name)));
+    let copy = null;
+    if (chosen.size <= fileLimits.languageFile) {
       let bytes;
       try {
-        bytes = new Uint8Array(await file.arrayBuffer());
+        bytes = new Uint8Array(await chosen.arrayBuffer());
       } catch (error) {
-        if (file === chosen)
-          return showOpenError(file.name);
-        continue;
+        showOpenError(chosen.name);
+        return;
       }
-      core.FS.writeFile(`${folder}/${file.name}`, bytes);
-      if (isFlag(file.name))
-        pickedFlags.set(`${folder}/${file.name}`, await flagPicture(bytes));
+      core.FS.writeFile(chosenCopy, bytes);
+      copy = chosenCopy;
     }
-    const result = core.ccall('voltariaLoadLanguage', 'number', ['string'], [`${folder}/${chosen.name}`]);
-    if (result === outcome.cannotOpen)
-      return showOpenError(chosen.name);
-    refresh();
-    if (result === outcome.rejected)
-      return showNotice();
+    let result;
+    try {
+      result = core.ccall('voltariaLoadLanguage', 'number', ['string', 'string'], [chosen.name, copy]);
+    } finally {
+      if (copy)
+        core.FS.unlink(copy);
+    }
+    if (result === outcome.cannotOpen) {
+      showOpenError(chosen.name);
+    } else {
+      refresh();
+      if (result === outcome.rejected)
+        showNotice();
+    }
   }
 
   // The shipped flags lie inside the program, for the start-up language.
@@ -327,19 +353,55 @@
   }
 
   // The page's address may set the controls, as the desktop program's
-  // command line does for voltaria-render:
-  // ?config=2&lines=1&components=1&equipotentials=1.
+  // command line does: ?config=2&lines=1&components=1&equipotentials=1.
+  // It is read as strictly as the command line: config is one digit naming
+  // an item of the configuration list, a toggle is 0 or 1, each is given at
+  // most once and nothing else is given. An address with anything else sets
+  // nothing, so the page starts as it always does, and says why.
+  const toggleSetting = (setter) => ({
+    accepts: (value) => value === '0' || value === '1',
+    expected: () => '0 or 1',
+    apply: (value) => core[setter](Number(value)),
+  });
+  const addressSettings = {
+    config: {
+      accepts: (value) => /^[0-9]$/.test(value) && Number(value) < $('cariche').options.length,
+      expected: () => `0 to ${$('cariche').options.length - 1}`,
+      apply: (value) => core._voltariaSetConfiguration(Number(value)),
+    },
+    lines: toggleSetting('_voltariaSetLines'),
+    components: toggleSetting('_voltariaSetComponents'),
+    equipotentials: toggleSetting('_voltariaSetEquipotentials'),
+  };
+
+  // Why the address's settings cannot be taken, one reason per fault.
+  function addressFaults(options) {
+    const faults = [];
+    const seen = new Set();
+    for (const [name, value] of options) {
+      const setting = Object.hasOwn(addressSettings, name) ? addressSettings[name] : null;
+      if (!setting)
+        faults.push(`"${name}" is no setting of the page`);
+      else if (seen.has(name))
+        faults.push(`${name} is given more than once`);
+      else if (!setting.accepts(value))
+        faults.push(`${name} takes ${setting.expected()}, not "${value}"`);
+      seen.add(name);
+    }
+    return faults;
+  }
+
   function presetFromAddress() {
-    const options = new URLSearchParams(location.search);
-    const configuration = Number(options.get('config'));
-    if (Number.isInteger(configuration) && configuration >= 0 && configuration <= 5)
-      core._voltariaSetConfiguration(configuration);
-    if (options.get('lines') === '1')
-      core._voltariaSetLines(1);
-    if (options.get('components') === '1')
-      core._voltariaSetComponents(1);
-    if (options.get('equipotentials') === '1')
-      core._voltariaSetEquipotentials(1);
+    const options = [...new URLSearchParams(location.search)];
+    const faults = addressFaults(options);
+    if (faults.length) {
+      const notice = $('address-notice');
+      notice.textContent = `The address sets nothing: ${faults.join('; ')}.`;
+      notice.hidden = false;
+      return;
+    }
+    for (const [name, value] of options)
+      addressSettings[name].apply(value);
   }
 
   function measureStrip() {
@@ -378,8 +440,11 @@
     }));
     $('OpenDialog1').addEventListener('change', whenIdle(() => {
       const files = Array.from($('OpenDialog1').files);
-      if (files.length)
-        loadLanguage(files);
+      if (!files.length)
+        return;
+      // Busy while the picked files are read, as during a redraw.
+      document.body.dataset.ready = 'false';
+      loadLanguage(files).finally(() => { document.body.dataset.ready = 'true'; });
     }));
     $('aiuto').addEventListener('click', whenIdle(openHelp));
     $('info').addEventListener('click', whenIdle(openAbout));
@@ -391,6 +456,7 @@
     // Only its OK button closes the notice.
     $('versione').addEventListener('cancel', (event) => event.preventDefault());
     $('error-ok').addEventListener('click', () => $('error-box').close());
+    $('address-notice').addEventListener('click', () => { $('address-notice').hidden = true; });
     window.addEventListener('resize', () => {
       const [width, height] = clientSize();
       if (width !== canvas.width || height !== canvas.height)
@@ -419,13 +485,23 @@
       },
     });
     measureStrip();
+    fileLimits = json(core._voltariaFileLimits());
+    core.FS.mkdir(chosenFolder);
     await readShippedFlags();
     core.ccall('voltariaStart', null, ['string'], [navigator.language || '']);
+    refresh();
     presetFromAddress();
     refresh();
     wire();
     redraw();
   }
+
+  // For the page's tests: how much memory the program has, and what the
+  // folder of picked files holds.
+  window.voltariaFootprint = () => ({
+    heapBytes: core.HEAPU8.length,
+    chosenFiles: core.FS.readdir(chosenFolder).filter((name) => name !== '.' && name !== '..'),
+  });
 
   start();
 })();
