@@ -122,8 +122,9 @@ public:
     {
         const PathPoint last = m_line.points.back();
         const Vector from{last.x, last.y};
-        const bool chordFits = std::ranges::all_of(
-            m_skipped, [&](Vector skipped) { return distanceToSegment(skipped, from, point) <= chordTolerance; });
+        const bool chordFits = std::all_of(m_skipped.begin(), m_skipped.end(), [&](Vector skipped) {
+            return distanceToSegment(skipped, from, point) <= chordTolerance;
+        });
         if (!chordFits) {
             m_line.points.push_back({m_skipped.back().x, m_skipped.back().y});
             m_skipped.clear();
@@ -358,7 +359,8 @@ std::vector<TracedLine> traceAll(const LineTracer &tracer, const std::vector<Lin
 // charge one line over or under.
 std::vector<Vector> gapStarts(std::vector<Arrival> arrivals, int missing)
 {
-    std::ranges::sort(arrivals, {}, &Arrival::angle);
+    std::sort(arrivals.begin(), arrivals.end(),
+              [](const Arrival &a, const Arrival &b) { return a.angle < b.angle; });
     struct Gap {
         double from = 0;
         double width = 0;
@@ -374,7 +376,10 @@ std::vector<Vector> gapStarts(std::vector<Arrival> arrivals, int missing)
             gaps.push_back({arrivals[i].angle, to - arrivals[i].angle});
     }
     for (int left = missing; left > 0 && !gaps.empty();) {
-        const double widest = std::ranges::max(gaps, {}, &Gap::piece).piece();
+        const double widest =
+            std::max_element(gaps.begin(), gaps.end(), [](const Gap &a, const Gap &b) {
+                return a.piece() < b.piece();
+            })->piece();
         std::vector<Gap *> tied;
         for (Gap &gap : gaps)
             if (gap.piece() >= widest * (1 - 1e-9))
@@ -440,8 +445,9 @@ std::vector<Polyline> traceSmoothLines(const ArrangementField &field, int width,
     }
     // A line traced back onto a positive charge would crowd its evenly
     // spaced lines; the flux it stands for is theirs already.
-    std::ranges::copy_if(traceAll(tracer, incoming, threads), std::back_inserter(lines),
-                         [](const TracedLine &line) { return line.endCharge < 0; });
+    const std::vector<TracedLine> traced = traceAll(tracer, incoming, threads);
+    std::copy_if(traced.begin(), traced.end(), std::back_inserter(lines),
+                 [](const TracedLine &line) { return line.endCharge < 0; });
 
     std::vector<Polyline> polylines;
     for (TracedLine &line : lines)
