@@ -9,9 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,6 +50,8 @@ private slots:
     void badArrangement_data();
     void badArrangement();
     void arrangementRead();
+    void arrangementPictureMatchesFieldView();
+    void arrangementAsSvg();
     void failedWriteKeepsOldFile();
     void interruptedRunLeavesNothing_data();
     void interruptedRunLeavesNothing();
@@ -64,6 +69,8 @@ private:
     // `prepare` may redirect the program's output or limit it before it starts.
     Result render(const QStringList &arguments, const std::function<void(QProcess &)> &prepare = {});
     QString outPath() const { return m_dir->filePath(u"out.png"_s); }
+    // An arrangement file of the unequal dipole, with a third charge.
+    QString unequalDipole() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -348,6 +355,7 @@ void TestVoltariaRender::badArguments_data()
     QTest::newRow("unwritable output file") << QStringList{"--out", "/nonexistent/dir/x.png"};
     QTest::newRow("missing value") << QStringList{"--move", "1,2", "--config"};
     QTest::newRow("stray argument") << QStringList{"dipole"};
+    QTest::newRow("SVG of a configuration") << QStringList{"--config", "2", "--out", "dipole.SVG"};
     QTest::newRow("error after a move: no readout printed")
         << QStringList{"--json", "--move", "512,384", "--config", "-1"};
     QTest::newRow("arrangement with configuration")
@@ -459,6 +467,84 @@ void TestVoltariaRender::arrangementRead()
     QCOMPARE(result.err, QByteArray());
     QVERIFY2(result.out.startsWith("{\"equipotentialLevels\": "), result.out.constData());
     QCOMPARE(QImage(outPath()).size(), QSize(64, 48));
+}
+
+QString TestVoltariaRender::unequalDipole() const
+{
+    const QString path = m_dir->filePath(u"unequal.voltaria"_s);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(R"({"voltaria": 1, "charges": [{"x": -210, "y": 0, "q": 2}, {"x": 210, "y": 0, "q": -1},
+                       {"x": 0, "y": 150, "q": -3}]})");
+    return path;
+}
+
+// The same pixels as the field view with the file's charges, after the same
+// events.
+void TestVoltariaRender::arrangementPictureMatchesFieldView()
+{
+    const Result result = render({"--arrangement", unequalDipole(), "--size", "640x480", "--lines", "--equipotentials",
+                                  "--components", "--click", "100,100", "--move", "300,200", "--out", outPath()});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    FieldView view;
+    view.arrangement = {{{-210, 0, 2}, {210, 0, -1}, {0, 150, -3}}};
+    view.redraw(OwnArrangement, true, 640, 480, {}, true);
+    view.click(OwnArrangement, true, 100, 100);
+    view.probe(OwnArrangement, true, 300, 200);
+    const QImage image(outPath(), "PNG");
+    QCOMPARE(image.size(), QSize(640, 480));
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x)
+            QCOMPARE(image.pixel(x, y) & 0xffffff, view.window.pixel(x, y));
+    }
+}
+
+// The SVG holds the view's figure: one polyline a line of force, one an
+// equipotential with its potential, a circle a charge with its q, in the
+// picture's pixels to three decimals.
+void TestVoltariaRender::arrangementAsSvg()
+{
+    const QString svgPath = m_dir->filePath(u"out.svg"_s);
+    const Result result =
+        render({"--arrangement", unequalDipole(), "--size", "640x480", "--lines", "--equipotentials", "--out", svgPath});
+    QCOMPARE(result.exitCode, 0);
+    FieldView view;
+    view.arrangement = {{{-210, 0, 2}, {210, 0, -1}, {0, 150, -3}}};
+    view.redraw(OwnArrangement, true, 640, 480, {}, true);
+
+    QFile file(svgPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QVERIFY(svg.readNextStartElement());
+    QCOMPARE(svg.name(), u"svg"_s);
+    QCOMPARE(svg.attributes().value(u"viewBox"_s), u"0 0 640 480"_s);
+    int lines = 0;
+    QList<double> potentials;
+    QStringList charges;
+    const QRegularExpression threeDecimals(u"^-?\\d+\\.\\d{3},-?\\d+\\.\\d{3}$"_s);
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = svg.attributes();
+        const QString kind = attributes.value(u"class"_s).toString();
+        if (svg.name() == u"polyline"_s) {
+            for (const QString &point : attributes.value(u"points"_s).toString().split(u' '))
+                QVERIFY2(threeDecimals.match(point).hasMatch(), qPrintable(point));
+        }
+        if (kind == u"line-of-force"_s)
+            ++lines;
+        else if (kind == u"equipotential"_s)
+            potentials.append(attributes.value(u"data-potential"_s).toDouble());
+        else if (kind == u"charge"_s)
+            charges.append(attributes.value(u"data-charge"_s).toString());
+    }
+    QVERIFY(!svg.hasError());
+    QCOMPARE(lines, int(view.figure.linesOfForce.size()));
+    QCOMPARE(potentials.size(), qsizetype(view.figure.equipotentials.size()));
+    for (const double potential : potentials)
+        QVERIFY(std::binary_search(view.equipotentialLevels.begin(), view.equipotentialLevels.end(), potential));
+    QCOMPARE(charges, (QStringList{u"2"_s, u"-1"_s, u"-3"_s}));
 }
 
 // A write that fails by design, without root or a full disk: a limit on the
