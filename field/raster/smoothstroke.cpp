@@ -34,36 +34,49 @@ struct Piece {
     double ax, ay, bx, by;
 };
 
-// A coverage of 0 to 255 per pixel of a band of rows.
+// The pixels a stroke may touch: left/top inclusive, right/bottom exclusive.
+struct Window {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// A coverage of 0 to 255 per pixel of a window of the picture: only the
+// pixels near the strokes are kept, so a charge's label costs its own
+// few pixels, not the picture's.
 class CoverageBand
 {
 public:
-    CoverageBand(int width, int top, int bottom)
-        : m_width(width), m_top(top), m_bottom(bottom), m_cover(std::size_t(width) * (bottom - top), 0)
+    explicit CoverageBand(const Window &window)
+        : m_left(window.left), m_width(window.right - window.left), m_top(window.top), m_bottom(window.bottom),
+          m_cover(std::size_t(m_width) * std::size_t(m_bottom - m_top), 0)
     {
     }
 
     void add(const Piece &piece, double halfWidth)
     {
         const double reach = halfWidth + 0.5;
-        const int left = std::max(0, int(std::floor(std::min(piece.ax, piece.bx) - reach)));
-        const int right = std::min(m_width - 1, int(std::ceil(std::max(piece.ax, piece.bx) + reach)));
+        const int left = std::max(m_left, int(std::floor(std::min(piece.ax, piece.bx) - reach)));
+        const int right = std::min(m_left + m_width - 1, int(std::ceil(std::max(piece.ax, piece.bx) + reach)));
         const int top = std::max(m_top, int(std::floor(std::min(piece.ay, piece.by) - reach)));
         const int bottom = std::min(m_bottom - 1, int(std::ceil(std::max(piece.ay, piece.by) + reach)));
         const double dx = piece.bx - piece.ax;
         const double dy = piece.by - piece.ay;
         const double length2 = dx * dx + dy * dy;
         for (int y = top; y <= bottom; ++y) {
-            std::uint8_t *row = &m_cover[std::size_t(y - m_top) * m_width];
+            std::uint8_t *row = &m_cover[std::size_t(y - m_top) * m_width] - m_left;
             for (int x = left; x <= right; ++x) {
                 const double px = x - piece.ax;
                 const double py = y - piece.ay;
                 const double t = length2 > 0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
-                const double distance = std::hypot(px - t * dx, py - t * dy);
-                const double coverage = std::min(1.0, reach - distance);
-                if (coverage <= 0)
+                const double ex = px - t * dx;
+                const double ey = py - t * dy;
+                const double distance2 = ex * ex + ey * ey;
+                if (distance2 >= reach * reach)
                     continue;
-                const auto level = std::uint8_t(std::lround(coverage * 255));
+                const double coverage = std::min(1.0, reach - std::sqrt(distance2));
+                const auto level = std::uint8_t(coverage * 255 + 0.5);
                 row[x] = std::max(row[x], level);
             }
         }
@@ -75,12 +88,13 @@ public:
             const std::uint8_t *row = &m_cover[std::size_t(y - m_top) * m_width];
             for (int x = 0; x < m_width; ++x) {
                 if (row[x] != 0)
-                    picture.setPixel(x, y, blend(picture.pixel(x, y), colour, row[x]));
+                    picture.setPixel(m_left + x, y, blend(picture.pixel(m_left + x, y), colour, row[x]));
             }
         }
     }
 
 private:
+    int m_left;
     int m_width;
     int m_top;
     int m_bottom;
@@ -157,15 +171,31 @@ void strokePolylines(Picture &picture, const std::vector<Polyline> &lines, const
         return;
     const double halfWidth = stroke.width * stroke.scale / 2;
     const std::vector<Piece> pieces = piecesOf(lines, stroke.scale, width, height, halfWidth + 1);
-    const int bandCount = std::clamp(stroke.threads, 1, height);
-    const auto topOf = [&](int band) { return int(std::int64_t(height) * band / bandCount); };
+    if (pieces.empty())
+        return;
+    // The pixels within reach of any piece.
+    double left = width, top = height, right = 0, bottom = 0;
+    for (const Piece &piece : pieces) {
+        left = std::min({left, piece.ax, piece.bx});
+        right = std::max({right, piece.ax, piece.bx});
+        top = std::min({top, piece.ay, piece.by});
+        bottom = std::max({bottom, piece.ay, piece.by});
+    }
+    const double reach = halfWidth + 1;
+    const Window touched{std::max(0, int(std::floor(left - reach))), std::max(0, int(std::floor(top - reach))),
+                         std::min(width, int(std::ceil(right + reach)) + 1),
+                         std::min(height, int(std::ceil(bottom + reach)) + 1)};
+    if (touched.left >= touched.right || touched.top >= touched.bottom)
+        return;
+    const int rows = touched.bottom - touched.top;
+    const int bandCount = std::clamp(stroke.threads, 1, rows);
+    const auto topOf = [&](int band) { return touched.top + int(std::int64_t(rows) * band / bandCount); };
     const auto drawBand = [&](int band) {
-        const int top = topOf(band);
-        const int bottom = topOf(band + 1);
-        CoverageBand cover(width, top, bottom);
+        const int bandTop = topOf(band);
+        const int bandBottom = topOf(band + 1);
+        CoverageBand cover({touched.left, bandTop, touched.right, bandBottom});
         for (const Piece &piece : pieces) {
-            if (std::max(piece.ay, piece.by) + halfWidth + 1 >= top
-                && std::min(piece.ay, piece.by) - halfWidth - 1 < bottom)
+            if (std::max(piece.ay, piece.by) + reach >= bandTop && std::min(piece.ay, piece.by) - reach < bandBottom)
                 cover.add(piece, halfWidth);
         }
         cover.paint(picture, stroke.colour);
