@@ -1,5 +1,6 @@
 #include "tools/renderoptions.h"
 
+#include "field/threads/threadcount.h"
 #include "field/view/fieldview.h"
 
 #include <cctype>
@@ -66,7 +67,14 @@ std::string checkConfiguration(std::string_view value, RenderOptions &options)
 
 std::string checkThreads(std::string_view value, RenderOptions &options)
 {
+    // Any count past what an int holds asks for more threads than are used:
+    // the most there are.
+    const bool digitsOnly = !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
     const auto threads = parseInt(value);
+    if (!threads && digitsOnly) {
+        options.threads = maxThreads;
+        return {};
+    }
     if (!threads || *threads < 0)
         return "--threads expects a number from 0 up, got " + quoted(value);
     options.threads = *threads;

@@ -169,6 +169,8 @@ void TestRenderOptions::threads_data()
     QTest::newRow("zero asks for one per processor") << Arguments{"--threads", "0"} << 0;
     // The field view caps the count; the option keeps what was asked.
     QTest::newRow("more than the field view uses") << Arguments{"--threads", "40"} << 40;
+    QTest::newRow("past what an int holds: the most there are") << Arguments{"--threads", "2147483648"} << 16;
+    QTest::newRow("far past it") << Arguments{"--threads", "99999999999999999999999"} << 16;
 }
 
 void TestRenderOptions::threads()
