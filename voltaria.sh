@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Voltaria's commands:
 #   ./voltaria.sh run      install what is missing, build in Release and start the program
 #   ./voltaria.sh web      install what is missing and build the browser page in build-web/

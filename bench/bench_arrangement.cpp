@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's arrangement redrawn in full, as a drag of one of its charges
 // redraws it on every move: lines of force, equipotentials and the drawing,
 // at 1920 x 1000 on every processor.

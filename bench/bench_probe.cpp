@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointer probe on a full-HD client area: computation and window picture
 // per mouse move, for every configuration with the components toggle up and down.
 

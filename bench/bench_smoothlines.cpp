@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smooth lines of force of own arrangements at 1920 x 1000: a redraw's
 // share of them, on one thread and on one per core.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many pixels of the traced lines change when the fallback of the fast
 // path, and the start of each line, are computed in another precision than
 // x86's 80-bit extended one: __float128, as 64-bit ARM and WebAssembly have

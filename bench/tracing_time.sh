@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The time the lines of force add to a redraw, as a user of voltaria-render
 # sees it: for the dipole, the two positive charges and the quadrupole at
 # 1920 x 1000, the median of 5 runs with --lines less the median of 5

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where users reach the people who make this build of Voltaria: the
 # program's web site, the authors' home page and their mail address. The
 # about box links to them, on the desktop and in the page, and the Debian

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Qt-free core, the same for the desktop build and the page: the field
 # in its rooms (field/CMakeLists.txt) and the languages. It links nothing
 # from Qt. Needs voltaria_layer, Threads::Threads and ICU::uc.

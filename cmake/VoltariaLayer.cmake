@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Layers, each a library that sees only itself and the layers below it:
 #   core (field in its rooms, lang) -> ui -> windows -> app (main window) -> programs
 # A layer's headers are reached through a folder of the build tree that links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An arrangement file's bytes: either a refusal with a one-line reason and no
 // contents, or charges inside the limits of arrangement.h that write out and
 // read back the same.

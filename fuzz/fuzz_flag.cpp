@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A language's flag on arbitrary bytes, loaded and accepted the way the main
 // window does it: a BMP of at least 16 x 16 pixels, whose top-left 16 x 16
 // corner becomes the tool-bar picture. Anything else is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes given to the language-file reader get a
 // verdict, and an accepted file is stored within the cells' capacity.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language-file reader on arbitrary bytes read through a file, as the
 // program reads them, into a state that already holds an accepted language:
 // the verdict is the one the bytes get in memory, a rejected file leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // voltaria-lng run whole on arbitrary arguments and an arbitrary file: the
 // input is the arguments, each ended by a NUL byte, then a second NUL and the
 // bytes of "a.lng" in a scratch folder that is the current directory (with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // voltaria-render's command line on arbitrary arguments (the input split at
 // NUL bytes): either a refusal with a reason, or options inside their ranges.
 // Accepted pointer events then run on a small field view, with coordinates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/filenames.h"
 
 std::string_view fileNamePart(std::string_view path)

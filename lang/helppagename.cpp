@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/helppagename.h"
 
 bool isHelpPageName(std::string_view utf8Title)

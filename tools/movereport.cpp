@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/movereport.h"
 
 #include "lang/cp1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // voltaria-render: the field view of the main window without a window, for
 // worksheets and automation. It runs the same redraw, probe and click code.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry points the page's script calls, and the page's functions the
 // handlers call back. The page holds no state of the field view or the
 // languages; every call here runs a handler and leaves what to show.

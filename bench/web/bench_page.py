@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times the browser page in headless Chromium: the traced redraws at
 1920 x 1000, the dipole's also with its equipotentials, and a pointer move
 over the charged wire with the components shown, each including the update

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "field/equipotentials/contours.h"
 
 #include "field/equipotentials/equipotentials.h"

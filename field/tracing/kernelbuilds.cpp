@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "field/tracing/kernelbuilds.h"
 
 #include "field/tracing/kernels/builds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "field/tracing/smoothlines.h"
 
 #include "field/model/arrangementfield.h"

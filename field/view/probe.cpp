@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "field/view/fieldview.h"
 
 #include "field/view/fieldmarks.h"

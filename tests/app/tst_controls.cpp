@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the main window worked as a user works them: a click on a
 // button, an arrow key on a list, the pointer over the picture. Each row
 // checks what the user would see of the handler, so a control that is not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fieldviewwidget.h"
 #include "app/programwindows.h"
 #include "tests/support/shownwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quadro.h"
 #include "tests/support/languagefixture.h"
 #include "tests/support/outsidepaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fieldviewwidget.h"
 #include "tests/app/windowfixture.h"
 #include "windows/aiuto.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory over many redraws: Ctrl+L, as a pupil toggling the lines of force
 // all lesson long, redraws the picture and repaints the controls each time.
 // What the heap holds after 10 000 redraws must be what it held after 1 000,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten thousand random events on the main window, as a pupil clicking
 // everything for an hour would send them: pointer moves and releases of any
 // button anywhere, configuration and language changes, the tool buttons, the

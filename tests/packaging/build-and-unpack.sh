@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build tree into a fresh folder and
 # unpacks it there as dpkg would, into root/.
 #   build-and-unpack.sh CPACK CPACK_CONFIG FOLDER

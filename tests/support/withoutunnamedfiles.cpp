@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program, makes every file system look like one without
 // unnamed files (FAT, older network file systems): an open with O_TMPFILE
 // fails as it does there, so that the named temporary file is tested too.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page in headless Chromium, driven as a user would: served from
 127.0.0.1 or opened from disk, with real pointer events."""
 

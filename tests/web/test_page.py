@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser page against the desktop program's core: the same pixels and
 readouts as voltaria-render, languages through the file input, the help pane
 and the about box, and a redraw that leaves the page alive."""

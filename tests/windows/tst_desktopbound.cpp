@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/languages.h"
 #include "windows/aiuto.h"
 #include "windows/desktopbound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/languages.h"
 #include "lang/aboutsettings.h"
 #include "tests/support/languagefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page of Voltaria: it forwards the user's events to the program
 // compiled from the desktop program's core and shows what the handlers leave.
 // No field, text or language rule is computed here.

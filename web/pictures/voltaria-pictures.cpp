@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // voltaria-pictures: writes the pictures of the desktop program's tool bars
 // and secondary windows as PNG files into a folder, so that the browser page
 // shows exactly the same ones.

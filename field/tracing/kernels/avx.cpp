@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wide x86-64 build of the kernel: AVX, two pairs of charges per
 // vector, only called where the processor has AVX. Everything after the
 // target switch below is compiled for AVX, so every shared header comes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widest x86-64 build of the kernel: AVX-512, four pairs of charges
 // per vector, only called where the processor has AVX-512 (the foundation
 // instructions alone). As in the AVX build, every shared header comes

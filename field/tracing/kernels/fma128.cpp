@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SSE2 build again for processors with AVX2 and FMA (every one with
 // AVX-512 has them): one pair of charges per 128-bit vector, multiply-adds
 // fused. A lone walk is one long chain of dependent steps, and each fused

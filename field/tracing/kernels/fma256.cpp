@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The AVX build again for processors with AVX2 and FMA (every one with
 // AVX-512 has them): two pairs of charges per 256-bit vector, multiply-adds
 // fused, as in fma128.cpp. A lone walk of four charges,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two pairs of charges a vector of the 256-bit builds of the kernel:

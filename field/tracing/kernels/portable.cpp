@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable build of the kernel: plain C++ on double, one charge after
 // the other, for every processor. Its proofs hold as long as double
 // arithmetic rounds each operation once, to nearest; where `long double` is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline x86-64 build of the kernel: SSE2, which every x86-64 has,
 // one pair of charges per vector.
 #include "field/tracing/kernels/builds.h"

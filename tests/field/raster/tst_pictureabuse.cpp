@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing layer under random abuse: lines, triangles and ellipses with
 // coordinates from anywhere in the 64-bit range, and from floats (infinities
 // and NaN included) rounded to pixels. Nothing may be written outside the
