@@ -240,8 +240,8 @@ struct Vertex {
 
 // The bands of the potential are counted from -bandOffset, so that
 // truncation rounds down; the two ends of the scale stand for the
-// potentials beyond it, on a charge.
-constexpr int bandOffset = 1 << 30;
+// potentials beyond it, on a charge. Twice the offset still fits an int.
+constexpr int bandOffset = 1 << 29;
 
 // One row of nodes: node x lies in band k where k · step <= V < (k + 1) ·
 // step, and is crowded where neighbouring levels lie closer than
