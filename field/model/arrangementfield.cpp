@@ -10,31 +10,16 @@ ArrangementField::ArrangementField(const Arrangement &arrangement, int centreX, 
         m_charges.push_back({double(centreX) + charge.x, double(centreY) + charge.y, charge.q});
 }
 
-FieldSample ArrangementField::at(double x, double y) const
+FieldVector ArrangementField::at(double x, double y) const
 {
-    FieldSample sample;
+    FieldVector field;
     for (const PlacedCharge &charge : m_charges) {
         const double dx = x - charge.x;
         const double dy = y - charge.y;
         const double d2 = dx * dx + dy * dy;
-        const double d = std::sqrt(d2);
-        const double e = charge.q * fieldNumerator / (d2 * d);
-        sample.ex += e * dx;
-        sample.ey += e * dy;
-        sample.potential += charge.q * potentialNumerator / d;
+        const double e = charge.q * fieldNumerator / (d2 * std::sqrt(d2));
+        field.ex += e * dx;
+        field.ey += e * dy;
     }
-    return sample;
-}
-
-void ArrangementField::direction(double x, double y, double &ux, double &uy) const
-{
-    const FieldSample sample = at(x, y);
-    const double magnitude = std::hypot(sample.ex, sample.ey);
-    if (!(magnitude > 0) || !std::isfinite(magnitude)) {
-        ux = 0;
-        uy = 0;
-        return;
-    }
-    ux = sample.ex / magnitude;
-    uy = sample.ey / magnitude;
+    return field;
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "field/model/arrangement.h"
+#include "field/model/chargearrangement.h"
 
 #include <vector>
 
-// The field and potential of an arrangement in picture pixels, in double
-// precision: the smooth lines, the equipotential contours and the readouts
-// of an arrangement all evaluate it here.
+// An arrangement's charges where the picture puts them, and its field in
+// picture pixels in double precision, which its lines of force follow. Its
+// potential, by the same law, is the contours' own evaluation.
 
 // A charge where the picture puts it.
 struct PlacedCharge {
@@ -16,10 +17,9 @@ struct PlacedCharge {
     int q = 0;
 };
 
-struct FieldSample {
+struct FieldVector {
     double ex = 0;
     double ey = 0;
-    double potential = 0;
 };
 
 class ArrangementField
@@ -31,11 +31,10 @@ public:
 
     const std::vector<PlacedCharge> &charges() const { return m_charges; }
 
-    // E and V at (x, y); infinite or NaN on a charge.
-    FieldSample at(double x, double y) const;
-    // The field's direction at (x, y) as a unit vector; (0, 0) where the
-    // field vanishes or on a charge.
-    void direction(double x, double y, double &ux, double &uy) const;
+    // E at (x, y); infinite or NaN on a charge. The lines of force take
+    // nothing else, in their innermost loop, so the potential is left to
+    // the contours' own evaluation.
+    FieldVector at(double x, double y) const;
 
 private:
     std::vector<PlacedCharge> m_charges;
@@ -43,5 +42,5 @@ private:
 
 // The numerators of one unit charge: E = q · fieldNumerator / d² and
 // V = q · potentialNumerator / d.
-constexpr double fieldNumerator = 30.0 * 100000.0;
-constexpr double potentialNumerator = 30.0 * 10000.0;
+constexpr double fieldNumerator = arrangementGain * 100000.0;
+constexpr double potentialNumerator = arrangementGain * double(potentialScale);

@@ -199,7 +199,7 @@ LineTracer::LineTracer(const ArrangementField &field, int width, int height)
 
 Vector LineTracer::slope(Vector p, double sense) const
 {
-    const FieldSample sample = m_field.at(p.x, p.y);
+    const FieldVector sample = m_field.at(p.x, p.y);
     // The square root of the sum rather than std::hypot: the lines need no
     // protection from overflow, and this is their innermost loop.
     const double magnitude = std::sqrt(sample.ex * sample.ex + sample.ey * sample.ey);
