@@ -36,6 +36,12 @@ std::optional<OwnRedrawResult> ArrangementRedrawer::takeResult()
     return result;
 }
 
+void ArrangementRedrawer::recycle(FieldView old)
+{
+    const std::lock_guard lock(m_mutex);
+    m_spare = std::move(old);
+}
+
 bool ArrangementRedrawer::busy() const
 {
     const std::lock_guard lock(m_mutex);
@@ -57,6 +63,15 @@ void ArrangementRedrawer::run()
         }
         OwnRedrawResult result;
         result.generation = request.generation;
+        {
+            // A picture of the same size is drawn again in place, without
+            // the cost of new memory.
+            const std::lock_guard lock(m_mutex);
+            if (m_spare) {
+                result.view = std::move(*m_spare);
+                m_spare.reset();
+            }
+        }
         FieldView &view = result.view;
         view.threads = request.threads;
         view.arrangement = std::move(request.arrangement);

@@ -48,6 +48,9 @@ public:
     void request(OwnRedrawRequest request);
     // The newest finished picture not yet taken, if any.
     std::optional<OwnRedrawResult> takeResult();
+    // Hands back a field view the window no longer shows, whose pictures
+    // the next redraw reuses.
+    void recycle(FieldView old);
     // Whether a request waits or is being drawn, or a picture waits to be taken.
     bool busy() const;
 
@@ -63,6 +66,7 @@ private:
     std::condition_variable m_wake;
     std::optional<OwnRedrawRequest> m_pending;
     std::optional<OwnRedrawResult> m_result;
+    std::optional<FieldView> m_spare;
     bool m_drawing = false;
     bool m_stopping = false;
     std::thread m_thread;

@@ -309,11 +309,13 @@ void Tfmain::takeOwnRedraw()
     // entry, is no longer what the window shows.
     if (!result || result->generation <= m_shownGeneration || !ownShown())
         return;
-    const int threads = fieldView.threads;
-    std::function<void()> betweenStretches = std::move(fieldView.betweenTracingStretches);
-    fieldView = std::move(result->view);
-    fieldView.threads = threads;
-    fieldView.betweenTracingStretches = std::move(betweenStretches);
+    FieldView &drawn = result->view;
+    drawn.threads = fieldView.threads;
+    drawn.betweenTracingStretches = std::move(fieldView.betweenTracingStretches);
+    // The readouts stay until the probe writes new ones.
+    drawn.panels.caption = fieldView.panels.caption;
+    std::swap(fieldView, drawn);
+    m_redrawer->recycle(std::move(drawn));
     // A drag may have gone on while it was drawn: the probe reads the newest.
     fieldView.arrangement = m_own.arrangement;
     m_shownGeneration = result->generation;
