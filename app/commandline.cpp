@@ -23,7 +23,15 @@ const char helpEnd[] =
     "  Ctrl+C               copy the picture to the clipboard\n"
     "  Ctrl+S               save the picture as a PNG file\n"
     "  Ctrl+L               lines of force on or off\n"
-    "  Delete               clear the marks\n"
+    "  Delete               clear the marks; in the own arrangement, remove the\n"
+    "                       selected charge\n"
+    "  N, Shift+N           select the next, the previous charge of the own\n"
+    "                       arrangement; the arrow keys then move it, + and -\n"
+    "                       change its q, Escape lets the arrows move the probe\n"
+    "  P, M                 add a charge of +1, of -1 at the last click\n"
+    "  Ctrl+Z, Ctrl+Shift+Z undo, redo a change of the own arrangement\n"
+    "  Ctrl+O               open an arrangement file (.voltaria)\n"
+    "  Ctrl+Shift+S         save the own arrangement as a file\n"
     "  F1                   the help window\n"
     "  Ctrl+Q               quit\n"
     "\n"
@@ -72,9 +80,10 @@ CommandLine readCommandLine(const QByteArrayList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Voltaria draws the electrostatic field of six arrangements of charge for\n"
-        "school physics. The options choose what the first picture shows, so that a\n"
-        "lesson starts where the teacher wants."));
+        "Voltaria draws the electrostatic field of six arrangements of charge, and of\n"
+        "a teacher's own, for school physics. The options choose what the first\n"
+        "picture shows, so that a lesson starts where the teacher wants; FILE, an\n"
+        "arrangement file (.voltaria), is opened as the own arrangement."));
     // Qt's own options are not read here, so its --help-all would list what is refused.
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Shows this help."));
@@ -86,6 +95,8 @@ CommandLine readCommandLine(const QByteArrayList &arguments)
         QStringLiteral("N"));
     const QCommandLineOption linesOption(QStringLiteral("lines"),
                                          QStringLiteral("Starts with the lines of force drawn."));
+    const QCommandLineOption equipotentialsOption(
+        QStringLiteral("equipotentials"), QStringLiteral("Starts with the equipotential lines drawn."));
     const QCommandLineOption componentsOption(
         QStringLiteral("components"),
         QStringLiteral("Starts with the components button down: each charge's arrow is drawn too."));
@@ -94,7 +105,9 @@ CommandLine readCommandLine(const QByteArrayList &arguments)
         QStringLiteral("The language: it Italian, fr French, en English, or a language file "
                        "ending in .lng. Without it, the system's language is used."),
         QStringLiteral("it|fr|en|FILE.lng"));
-    parser.addOptions({helpOption, configOption, linesOption, componentsOption, languageOption});
+    parser.addOptions({helpOption, configOption, linesOption, equipotentialsOption, componentsOption, languageOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("An arrangement file to open."),
+                                 QStringLiteral("[FILE]"));
 
     QStringList parserArguments;
     for (const QByteArray &argument : arguments)
@@ -113,8 +126,9 @@ CommandLine readCommandLine(const QByteArrayList &arguments)
         result.text = QStringLiteral("voltaria " VOLTARIA_VERSION "\n");
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return refuse("unexpected argument \"" + argumentBytes(parser.positionalArguments().constFirst()) + '"');
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return refuse("unexpected argument \"" + argumentBytes(files.at(1)) + "\": one arrangement file at a time");
 
     StartOptions &options = result.options;
     if (parser.isSet(configOption)) {
@@ -123,7 +137,10 @@ CommandLine readCommandLine(const QByteArrayList &arguments)
             return refuse("--config takes 0 to 5, not \"" + argumentBytes(value) + '"');
         options.configuration = value[0].unicode() - u'0';
     }
+    if (!files.isEmpty())
+        options.arrangementFile = argumentBytes(files.constFirst()).toStdString();
     options.linesDown = parser.isSet(linesOption);
+    options.equipotentialsDown = parser.isSet(equipotentialsOption);
     options.componentsDown = parser.isSet(componentsOption);
 
     if (parser.isSet(languageOption)) {

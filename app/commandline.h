@@ -12,12 +12,17 @@
 struct StartOptions {
     int configuration = PositiveCharge;
     bool linesDown = false;
+    bool equipotentialsDown = false;
     bool componentsDown = false;
     // A built-in language column (0 to 2), or -1 for the system's choice.
     int language = -1;
     // A language file to load, named in the system's own bytes; it wins over
     // `language`.
     std::string languageFile;
+    // A teacher's arrangement file to open, in the system's own bytes; the
+    // window reads it, so that a refusal shows where a double-click sees it.
+    // Its toggles add to the options' ones.
+    std::string arrangementFile;
 };
 
 // What the command line asks for: start the window, or print a text and stop.

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -23,6 +24,9 @@ constexpr int crossReach = crossGap + crossArm - 1;
 // Magenta is no colour of the field view, so the cross never hides in it.
 constexpr QColor crossColour(255, 0, 255);
 constexpr int focusFrameWidth = 2;
+// The selection ring: dashes in the cross's colour around the charge's.
+constexpr int selectionReach = 9;
+constexpr int wheelNotch = 120;
 constexpr int smallStep = 1;
 constexpr int largeStep = 10;
 
@@ -80,6 +84,20 @@ QImage FieldViewWidget::shownPicture() const
     return wrap(m_picture).copy();
 }
 
+QRect FieldViewWidget::openArea() const
+{
+    return m_openArea.isEmpty() ? rect() : m_openArea;
+}
+
+void FieldViewWidget::setSelectionMark(std::optional<QPoint> centre)
+{
+    if (centre == m_selectionMark)
+        return;
+    update(selectionRect());
+    m_selectionMark = centre;
+    update(selectionRect());
+}
+
 void FieldViewWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -96,11 +114,20 @@ void FieldViewWidget::paintEvent(QPaintEvent *event)
         painter.fillRect(rest, Qt::black);
 
     if (focusFrameShown()) {
-        const QRect open = m_openArea.isEmpty() ? rect() : m_openArea;
+        const QRect open = openArea();
         const QRegion frame = QRegion(open).subtracted(
             open.adjusted(focusFrameWidth, focusFrameWidth, -focusFrameWidth, -focusFrameWidth));
         for (const QRect &side : frame)
             painter.fillRect(side, palette().color(QPalette::Highlight));
+    }
+    if (m_selectionMark) {
+        const QPoint at = *m_selectionMark;
+        // Every other pixel along a square, so that lines show through it.
+        for (int d = -selectionReach; d <= selectionReach; d += 2) {
+            for (const QPoint pixel : {QPoint(at.x() + d, at.y() - selectionReach), QPoint(at.x() + d, at.y() + selectionReach),
+                                       QPoint(at.x() - selectionReach, at.y() + d), QPoint(at.x() + selectionReach, at.y() + d)})
+                painter.fillRect(pixel.x(), pixel.y(), 1, 1, crossColour);
+        }
     }
     if (crossShown()) {
         const QPoint at = probePoint();
@@ -109,6 +136,30 @@ void FieldViewWidget::paintEvent(QPaintEvent *event)
         painter.fillRect(at.x(), at.y() - crossReach, 1, crossArm, crossColour);
         painter.fillRect(at.x(), at.y() + crossGap, 1, crossArm, crossColour);
     }
+}
+
+bool FieldViewWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && editKeys && editKeys(*static_cast<QKeyEvent *>(event), false)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void FieldViewWidget::mousePressEvent(QMouseEvent *event)
+{
+    emit buttonPressed(event->position().toPoint());
+}
+
+void FieldViewWidget::wheelEvent(QWheelEvent *event)
+{
+    m_wheelRest += event->angleDelta().y();
+    const int steps = m_wheelRest / wheelNotch;
+    m_wheelRest -= steps * wheelNotch;
+    if (steps != 0)
+        emit wheelTurned(event->position().toPoint(), steps);
+    event->accept();
 }
 
 void FieldViewWidget::mouseMoveEvent(QMouseEvent *event)
@@ -126,6 +177,8 @@ void FieldViewWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void FieldViewWidget::keyPressEvent(QKeyEvent *event)
 {
+    if (editKeys && editKeys(*event, true))
+        return;
     const int step = event->modifiers() & Qt::ShiftModifier ? largeStep : smallStep;
     switch (event->key()) {
     case Qt::Key_Left:
@@ -196,7 +249,7 @@ void FieldViewWidget::focusOutEvent(QFocusEvent *event)
 
 void FieldViewWidget::moveProbe(QPoint to)
 {
-    const QRect open = m_openArea.isEmpty() ? rect() : m_openArea;
+    const QRect open = openArea();
     to.setX(std::clamp(to.x(), open.left(), open.right()));
     to.setY(std::clamp(to.y(), open.top(), open.bottom()));
     update(crossRect());
@@ -224,9 +277,17 @@ QRect FieldViewWidget::crossRect() const
     return QRect(at.x() - crossReach, at.y() - crossReach, 2 * crossReach + 1, 2 * crossReach + 1);
 }
 
+QRect FieldViewWidget::selectionRect() const
+{
+    if (!m_selectionMark)
+        return {};
+    return QRect(m_selectionMark->x() - selectionReach, m_selectionMark->y() - selectionReach,
+                 2 * selectionReach + 1, 2 * selectionReach + 1);
+}
+
 void FieldViewWidget::updateFrame()
 {
-    const QRect open = m_openArea.isEmpty() ? rect() : m_openArea;
+    const QRect open = openArea();
     update(QRegion(open).subtracted(
         open.adjusted(focusFrameWidth, focusFrameWidth, -focusFrameWidth, -focusFrameWidth)));
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class Picture;
@@ -28,16 +29,32 @@ public:
     bool focusFrameShown() const;
     // What the view shows now, as a picture of its own.
     QImage shownPicture() const;
+    QRect openArea() const;
+    // A ring around the selected charge of a teacher's arrangement, on the
+    // screen only like the cross; none without a selection.
+    void setSelectionMark(std::optional<QPoint> centre);
+    std::optional<QPoint> selectionMark() const { return m_selectionMark; }
+
+    // Editing keys, tried before the probe's: true when the key is taken.
+    // With `apply` false only asks, so that a key the window also uses as a
+    // shortcut (Delete) goes to the picture while it edits.
+    std::function<bool(const QKeyEvent &key, bool apply)> editKeys;
 
 signals:
     void pointerMoved(QPoint position);
+    void buttonPressed(QPoint position);
     void buttonReleased(QPoint position);
+    // The wheel turned by `steps` notches, positive away from the user.
+    void wheelTurned(QPoint position, int steps);
     // The menu key or Shift+F10: the menu belongs at `globalPosition`.
     void menuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -49,11 +66,15 @@ private:
     // The keyboard drives the probe (the cross shows) or the pointer does.
     void useKeyboard(bool inUse);
     QRect crossRect() const;
+    QRect selectionRect() const;
     void updateFrame();
 
     const Picture &m_picture;
     QRect m_openArea;
     std::optional<QPoint> m_probePoint;
+    std::optional<QPoint> m_selectionMark;
+    // Eighths of a degree turned and not yet a whole notch (a fine wheel).
+    int m_wheelRest = 0;
     bool m_keyboardInUse = false;
     // Set once the user has come to the view (a key, Tab or a click), so that
     // the focus it gets by itself when the window opens shows nothing.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quadro.h"
 
+#include "app/arrangementredrawer.h"
 #include "app/fieldviewwidget.h"
 #include "app/windowfont.h"
 #include "field/view/striplayout.h"
@@ -14,7 +15,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -148,6 +151,7 @@ Tfmain::Tfmain(const StartOptions &start, QWidget *parent, const QString &progra
             [this](QPoint at) { showPictureMenu(at); });
 
     createToolBars();
+    createArrangementTools();
     createStatusStrip();
     createShortcuts();
     FormCreate(start);
@@ -184,7 +188,7 @@ void Tfmain::createToolBars()
 
     ToolBar4 = makeBand(QStringLiteral("ToolBar4"));
     cariche = makeList(185, ToolBar4);
-    for (int configuration = 0; configuration < configurationCount; ++configuration)
+    for (int configuration = 0; configuration <= OwnArrangement; ++configuration)
         cariche->addItem(QString());
     ToolBar4->addWidget(cariche);
     // No language text names the lists themselves; their items speak the language.
@@ -201,6 +205,13 @@ void Tfmain::createToolBars()
     linee->setCheckable(true);
     equipotenziali = makeButton(equipotentialsPicture(), ToolBar4);
     equipotenziali->setCheckable(true);
+    addGap(ToolBar4);
+    addPositive = makeButton(addChargePicture(true), ToolBar4);
+    addNegative = makeButton(addChargePicture(false), ToolBar4);
+    editArrangement = makeButton(editArrangementPicture(), ToolBar4);
+    addGap(ToolBar4);
+    openArrangementButton = makeButton(openArrangementPicture(), ToolBar4);
+    saveArrangementButton = makeButton(saveArrangementPicture(), ToolBar4);
 
     ToolBar1 = makeBand(QStringLiteral("ToolBar1"));
     tipolingua = makeList(95, ToolBar1);
@@ -283,7 +294,10 @@ void Tfmain::FormCreate(const StartOptions &start)
     startInLanguage(start);
     cariche->setCurrentIndex(start.configuration);
     linee->setChecked(start.linesDown);
+    equipotenziali->setChecked(start.equipotentialsDown);
     componenti->setChecked(start.componentsDown);
+    if (!start.arrangementFile.empty())
+        readArrangementInto(QFile::decodeName(QByteArray::fromStdString(start.arrangementFile)), true);
     layOutBars();
 }
 
@@ -306,8 +320,18 @@ void Tfmain::showEvent(QShowEvent *event)
         placeInCentre();
     // The first picture appears with the window, whether or not the platform
     // ever makes it the active one.
-    if (!m_drawn)
+    if (!m_drawn) {
         FormActivate();
+        // A file named at start that was refused is reported over the window.
+        if (!m_startMessage.isEmpty())
+            QTimer::singleShot(0, this, [this] {
+                QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(), m_startMessage,
+                                  QMessageBox::Ok, this);
+                error.setTextFormat(Qt::PlainText);
+                m_startMessage.clear();
+                runModal(error);
+            });
+    }
 }
 
 void Tfmain::placeInCentre()

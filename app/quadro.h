@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/arrangementcommand.h"
 #include "app/commandline.h"
 #include "app/imagelist.h"
 #include "field/view/fieldview.h"
@@ -11,24 +12,33 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <optional>
 
+class ArrangementRedrawer;
 class FieldViewWidget;
 class QAction;
 class QComboBox;
 class QDialog;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMainWindow;
 class QProgressBar;
 class QToolBar;
 class QToolButton;
+class QUndoStack;
 
 // The main window `fmain`: the field view under a tool bar and a status
 // strip. Its sources: quadro.cpp builds and lays it out, quadro_field.cpp
 // runs the field view, quadro_language.cpp the languages, quadro_picture.cpp
 // copies and saves the picture, quadro_shortcuts.cpp holds the keyboard
-// shortcuts, quadro_windows.cpp opens the secondary windows.
+// shortcuts, quadro_windows.cpp opens the secondary windows,
+// quadro_arrangement.cpp edits a teacher's own arrangement and
+// quadro_arrangementfile.cpp opens and saves it.
 class Tfmain : public QWidget
 {
     Q_OBJECT
@@ -53,6 +63,9 @@ public:
     std::function<QString()> chooseLanguageFile;
     // The save dialog for the picture, offered a file name: the chosen path, or empty.
     std::function<QString(const QString &suggested)> choosePictureFile;
+    // The open and save dialogs for arrangement files: the chosen path, or empty.
+    std::function<QString()> chooseArrangementFile;
+    std::function<QString(const QString &suggested)> chooseArrangementSaveFile;
 
     // The bar along the top; its two bands can be dragged within it.
     QMainWindow *barrasotto = nullptr;
@@ -60,7 +73,8 @@ public:
     QToolBar *ToolBar4 = nullptr;
     // The band of the language controls, help and about.
     QToolBar *ToolBar1 = nullptr;
-    // The list of the six arrangements of charge ("charges").
+    // The list of the six arrangements of charge ("charges") and, seventh,
+    // the teacher's own.
     QComboBox *cariche = nullptr;
     // Toggle: the probe and the marks draw each charge's own arrow as well.
     QToolButton *componenti = nullptr;
@@ -70,6 +84,15 @@ public:
     QToolButton *linee = nullptr;
     // Toggle: the redraw draws the equipotential lines under everything else.
     QToolButton *equipotenziali = nullptr;
+    // Add a charge of +1, of -1 to the own arrangement, at the last click or
+    // the centre.
+    QToolButton *addPositive = nullptr;
+    QToolButton *addNegative = nullptr;
+    // Copies the preset shown into the own arrangement and shows it.
+    QToolButton *editArrangement = nullptr;
+    // Open and save arrangement files.
+    QToolButton *openArrangementButton = nullptr;
+    QToolButton *saveArrangementButton = nullptr;
     // The list of languages: the three built in, then a loaded one.
     QComboBox *tipolingua = nullptr;
     // Shows the current language's flag ("flag"); clicking does nothing.
@@ -102,6 +125,12 @@ public:
     // Copy and save of the picture, on the field view's keyboard menu.
     QAction *copyPictureAction = nullptr;
     QAction *savePictureAction = nullptr;
+    QAction *openArrangementAction = nullptr;
+    QAction *saveArrangementAction = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    // Every change of the own arrangement, for undo and redo.
+    QUndoStack *undoStack = nullptr;
 
     // Lays out the status strip and picks the language at start.
     void FormCreate(const StartOptions &start = {});
@@ -128,12 +157,29 @@ public:
     void LoadLanguageFlag();
     void ApplyLanguage();
 
+    // The own arrangement: what it holds, which charge is selected (-1 for
+    // none), and whether a picture of it is still being drawn.
+    const Arrangement &ownArrangement() const { return m_own.arrangement; }
+    int selectedCharge() const { return m_own.selected; }
+    bool ownRedrawPending() const;
+    // Pictures of the own arrangement shown since the window opened.
+    std::uint64_t ownPicturesShown() const { return m_ownPicturesShown; }
+    void editThisArrangement();
+    void addOwnCharge(int q);
+    void openArrangement();
+    void saveArrangement();
+    // Opens an arrangement file as the own arrangement; a refused one is
+    // reported in a message box, and the window keeps what it shows.
+    bool openArrangementFile(const QString &path);
+
     // The secondary windows.
     void aiutoClick();
     void infoClick();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -148,6 +194,7 @@ private:
     QString askPictureFile(const QString &suggested);
     // Assistive technology reads the field view by its configuration and its readouts.
     void nameFieldView();
+    void nameReadouts();
     void describeReadouts();
     void layOutBars();
     void showPanels();
@@ -158,10 +205,68 @@ private:
     // on the main window's return to the front.
     void showSecondaryWindow(QDialog &window);
 
+    // The own arrangement's editing, in quadro_arrangement.cpp.
+    void createArrangementTools();
+    void enableArrangementTools();
+    bool ownShown() const;
+    // The own arrangement when first shown: the preset shown before, or the dipole.
+    void chooseOwnAtFirst();
+    void pressOnPicture(QPoint at);
+    bool dragTo(QPoint at);
+    bool endDrag(QPoint at);
+    void wheelOnPicture(QPoint at, int steps);
+    bool editKey(const QKeyEvent &key, bool apply);
+    // Makes a change (already made in `after`) undoable and shows it.
+    void changeOwn(const ArrangementState &before, const ArrangementState &after, const QString &text,
+                   ArrangementCommand::Kind kind = ArrangementCommand::single);
+    // Shows a state of the own arrangement: the list moves to it, and its
+    // picture is redrawn on the redrawer's thread.
+    void showOwn(const ArrangementState &state);
+    void requestOwnRedraw();
+    void takeOwnRedraw();
+    void showSelection();
+    QPoint pictureCentre() const;
+    // An ExtraText in the language shown.
+    QString extra(int entry) const;
+    void reportFileProblem(int extraText, const QString &path, const QString &reason);
+    bool readArrangementInto(const QString &path, bool atStart);
+    // The file dialog for arrangement files, to open one or to save as `suggested`.
+    QString askArrangementFile(bool save, const QString &suggested);
+
     QtTranslations m_qtTranslations;
     bool m_drawn = false;
     QString m_programFolder;
     QList<QAction *> m_shortcuts;
     // Where the last picture was saved; the next save dialog opens there.
     QString m_pictureFolder;
+
+    ArrangementState m_own;
+    bool m_ownChosen = false;
+    // The preset the list showed last, which the own arrangement starts from.
+    int m_lastPreset = PositiveCharge;
+    // A press on a charge: its index, the pointer's offset from its centre
+    // and the state before, for undo.
+    struct Drag {
+        int charge = -1;
+        QPoint grab;
+        ArrangementState before;
+        bool moved = false;
+    };
+    std::optional<Drag> m_drag;
+    // Where the last click that was no press on a charge left its mark.
+    std::optional<QPoint> m_lastClick;
+    // Where the pointer (or the keyboard probe) was last, for the readouts
+    // of a new picture.
+    std::optional<QPoint> m_probeAt;
+    std::unique_ptr<ArrangementRedrawer> m_redrawer;
+    std::uint64_t m_requested = 0;
+    std::uint64_t m_shownGeneration = 0;
+    std::uint64_t m_ownPicturesShown = 0;
+    // Where the last arrangement file was opened or saved.
+    QString m_arrangementPath;
+    // A refusal of the file named at start, shown once the window is.
+    QString m_startMessage;
+    // Pictures shown during the drag in progress, for VOLTARIA_FRAME_REPORT.
+    std::uint64_t m_dragPictures = 0;
+    std::chrono::steady_clock::time_point m_dragStart;
 };

@@ -2,6 +2,7 @@
 #include "app/quadro.h"
 
 #include "app/fieldviewwidget.h"
+#include "lang/extratexts.h"
 #include "ui/colours.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@ void Tfmain::FormActivate()
     linee->setEnabled(false);
     equipotenziali->setEnabled(false);
     cariche->setEnabled(false);
+    enableArrangementTools();
 
     const RedrawProgress progress{
         [this] { progressivo->setValue(0); progressivo->show(); },
@@ -31,6 +33,15 @@ void Tfmain::FormActivate()
         [this] { progressivo->hide(); },
     };
     const int configuration = cariche->currentIndex();
+    if (configuration == OwnArrangement) {
+        chooseOwnAtFirst();
+        fieldView.arrangement = m_own.arrangement;
+    } else {
+        m_lastPreset = configuration;
+    }
+    // A picture of the own arrangement still being drawn is older than this one.
+    m_shownGeneration = ++m_requested;
+    m_lastClick.reset();
     const QSize picture = pictureSize();
     const PixelRect changed =
         fieldView.redraw(configuration, linee->isChecked(), picture.width(), picture.height(), progress,
@@ -44,11 +55,15 @@ void Tfmain::FormActivate()
     equipotenziali->setEnabled(true);
     cariche->setEnabled(true);
     enableShortcuts(true);
-    nameFieldView();
+    enableArrangementTools();
+    nameReadouts();
+    showSelection();
 }
 
 void Tfmain::FormMouseMove(int x, int y)
 {
+    m_probeAt = QPoint(x, y);
+    dragTo(QPoint(x, y));
     const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y);
     showPanels();
     repaintArea(changed);
@@ -57,6 +72,10 @@ void Tfmain::FormMouseMove(int x, int y)
 
 void Tfmain::FormMouseUp(int x, int y)
 {
+    // The release of a press on a charge ends its drag and leaves no mark.
+    if (endDrag(QPoint(x, y)))
+        return;
+    m_lastClick = QPoint(x, y);
     const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y);
     repaintArea(changed);
 }
@@ -86,18 +105,34 @@ void Tfmain::showPanels()
     }
 }
 
-void Tfmain::nameFieldView()
+void Tfmain::nameReadouts()
 {
-    drawingArea->setAccessibleName(cariche->currentText());
+    // The two charges' readouts differ on the strip only by colour; their
+    // names tell them apart by sign, or by side where both are positive.
+    const bool twoPositive = cariche->currentIndex() == TwoPositive;
+    const std::pair<QLabel *, ExtraText> names[] = {
+        {Panel1, ExtraText::readoutR},
+        {Panel2, ExtraText::readoutTotalE},
+        {Panel3, ExtraText::readoutV},
+        {Panel4, twoPositive ? ExtraText::readoutLeftE : ExtraText::readoutPositiveE},
+        {Panel5, twoPositive ? ExtraText::readoutRightE : ExtraText::readoutNegativeE},
+    };
+    for (const auto &[panel, name] : names)
+        panel->setAccessibleName(extra(int(name)));
+    sotto->setAccessibleName(extra(int(ExtraText::readoutsName)));
 }
 
 void Tfmain::describeReadouts()
 {
-    // The readouts in the order the strip shows them, left to right.
+    // The readouts in the order the strip shows them, left to right, each
+    // by its name: "total E = 135.0, E of the positive charge = 12.8, ...".
     QStringList readouts;
     for (const QLabel *panel : {Panel2, Panel4, Panel5, Panel3, Panel1}) {
-        if (!panel->isHidden() && !panel->text().isEmpty())
-            readouts.append(panel->text());
+        if (panel->isHidden() || panel->text().isEmpty())
+            continue;
+        const QString text = panel->text();
+        const qsizetype value = text.indexOf(QLatin1String("= "));
+        readouts.append(value < 0 ? text : panel->accessibleName() + QStringLiteral(" = ") + text.mid(value + 2));
     }
     const QString description = readouts.join(QStringLiteral(", "));
     if (description == drawingArea->accessibleDescription())

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -170,11 +171,28 @@ void Tfmain::ApplyLanguage()
     setHint(aiuto, text(UiEntry::hintHelp));
     setHint(info, text(UiEntry::hintAbout));
     setHint(limba, text(UiEntry::hintLoadLanguage));
+    const auto extraHint = [&](QToolButton *button, ExtraText entry) { setHint(button, extra(int(entry))); };
+    extraHint(addPositive, ExtraText::hintAddPositive);
+    extraHint(addNegative, ExtraText::hintAddNegative);
+    extraHint(editArrangement, ExtraText::hintEditArrangement);
+    extraHint(openArrangementButton, ExtraText::hintOpenArrangement);
+    extraHint(saveArrangementButton, ExtraText::hintSaveArrangement);
+    // A band and its overflow button are read out by name, never as an unnamed button.
+    for (QToolBar *band : {ToolBar4, ToolBar1}) {
+        band->setAccessibleName(extra(int(band == ToolBar4 ? ExtraText::fieldBandName : ExtraText::languageBandName)));
+        for (QToolButton *more : band->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            more->setAccessibleName(extra(int(ExtraText::moreTools)));
+    }
+    openArrangementAction->setText(extra(int(ExtraText::hintOpenArrangement)));
+    saveArrangementAction->setText(extra(int(ExtraText::hintSaveArrangement)));
+    undoAction->setText(extra(int(ExtraText::actionUndo)));
+    redoAction->setText(extra(int(ExtraText::actionRedo)));
 
     // Renaming keeps the selected configuration: the probe and the marks must
     // go on computing the arrangement that the picture shows.
     for (int configuration = 0; configuration < configurationCount; ++configuration)
         cariche->setItemText(configuration, text(UiEntry(int(UiEntry::configPositive) + configuration)));
+    cariche->setItemText(OwnArrangement, extra(int(ExtraText::configOwn)));
 
     tipolingua->setItemText(italianColumn, text(UiEntry::nameItalian));
     tipolingua->setItemText(frenchColumn, text(UiEntry::nameFrench));
@@ -184,4 +202,6 @@ void Tfmain::ApplyLanguage()
     tipolingua->setCurrentIndex(language);
     bandera->setAccessibleName(tipolingua->currentText().trimmed());
     nameFieldView();
+    nameReadouts();
+    describeReadouts();
 }

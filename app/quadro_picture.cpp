@@ -91,5 +91,11 @@ void Tfmain::showPictureMenu(QPoint globalPosition)
     QMenu menu(this);
     menu.addAction(copyPictureAction);
     menu.addAction(savePictureAction);
+    menu.addSeparator();
+    menu.addAction(openArrangementAction);
+    if (cariche->currentIndex() == OwnArrangement)
+        menu.addAction(saveArrangementAction);
+    menu.addAction(undoAction);
+    menu.addAction(redoAction);
     menu.exec(globalPosition);
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QToolButton>
+#include <QUndoStack>
 
 void Tfmain::createShortcuts()
 {
@@ -25,6 +26,17 @@ void Tfmain::createShortcuts()
     add(QKeySequence(Qt::Key_Delete), [this] { pulisce->click(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { linee->click(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    // The own arrangement's files and changes; none in the middle of a drag.
+    openArrangementAction = add(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { openArrangement(); });
+    saveArrangementAction = add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { saveArrangement(); });
+    undoAction = add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
+        if (!m_drag)
+            undoStack->undo();
+    });
+    redoAction = add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] {
+        if (!m_drag)
+            undoStack->redo();
+    });
 }
 
 void Tfmain::enableShortcuts(bool enabled)

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "field/view/chargesymbol.h"
 
+#include "field/model/arrangementedit.h"
 #include "field/raster/picture.h"
+
+// A press on a teacher's charge is one within the ring drawn here.
+static_assert(chargeRadius == arrangedChargeRadius);
 
 void drawCharge(Picture &picture, int x, int y, Colour pen, bool positive)
 {

@@ -120,6 +120,8 @@ class CommandLineTest : public QObject
 
 private slots:
     void initTestCase();
+    void takesAnArrangementFile_data();
+    void takesAnArrangementFile();
     void startsWhereAsked_data();
     void startsWhereAsked();
     void refusesBadArguments_data();
@@ -171,6 +173,47 @@ void CommandLineTest::initTestCase()
 
 // The window holds the asked-for state before its first picture, and the
 // one redraw that showing it runs draws exactly that state.
+void CommandLineTest::takesAnArrangementFile_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<bool>("equipotentials");
+    QTest::addColumn<bool>("components");
+
+    QTest::newRow("a file alone, as a double-click gives it") << QByteArrayList{"/home/ada/lesson.voltaria"}
+                                                              << QByteArray("/home/ada/lesson.voltaria") << false
+                                                              << false << false;
+    QTest::newRow("with every toggle, the file last")
+        << QByteArrayList{"--lines", "--equipotentials", "--components", "lesson.voltaria"}
+        << QByteArray("lesson.voltaria") << true << true << true;
+    QTest::newRow("equipotentials alone, the file first") << QByteArrayList{"dipole.voltaria", "--equipotentials"}
+                                                          << QByteArray("dipole.voltaria") << false << true << false;
+    QTest::newRow("a name in bytes that are not UTF-8") << QByteArrayList{"le\xE7on.voltaria"}
+                                                        << QByteArray("le\xE7on.voltaria") << false << false << false;
+    QTest::newRow("a name that looks like an option, after --") << QByteArrayList{"--lines", "--", "--odd.voltaria"}
+                                                                << QByteArray("--odd.voltaria") << true << false
+                                                                << false;
+    QTest::newRow("no file") << QByteArrayList{"--equipotentials"} << QByteArray() << false << true << false;
+}
+
+// The file is only named here; the window reads it, so that a refusal shows
+// where a double-click sees it.
+void CommandLineTest::takesAnArrangementFile()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, lines);
+    QFETCH(bool, equipotentials);
+    QFETCH(bool, components);
+    const CommandLine commandLine = readCommandLine(QByteArrayList{"voltaria"} + arguments);
+    QCOMPARE(commandLine.action, CommandLine::start);
+    QCOMPARE(QByteArray::fromStdString(commandLine.options.arrangementFile), file);
+    QCOMPARE(commandLine.options.linesDown, lines);
+    QCOMPARE(commandLine.options.equipotentialsDown, equipotentials);
+    QCOMPARE(commandLine.options.componentsDown, components);
+}
+
 void CommandLineTest::startsWhereAsked_data()
 {
     QTest::addColumn<QByteArrayList>("arguments");
@@ -260,8 +303,9 @@ void CommandLineTest::refusesBadArguments_data()
                                       << QByteArray("voltaria: --config takes 0 to 5, not \"+2\"");
     QTest::newRow("config of two lines") << QByteArrayList{"--config", "1\n2"}
                                          << QByteArray(R"(voltaria: --config takes 0 to 5, not "1\x0A2")");
-    QTest::newRow("positional argument") << QByteArrayList{"dipole"}
-                                         << QByteArray("voltaria: unexpected argument \"dipole\"");
+    QTest::newRow("two arrangement files") << QByteArrayList{"dipole.voltaria", "wire"}
+                                           << QByteArray("voltaria: unexpected argument \"wire\": one arrangement "
+                                                         "file at a time");
     QTest::newRow("option with escape codes")
         << QByteArrayList{"--\x1b]0;title\x07"} << QByteArray(R"(voltaria: Unknown option '\x1B]0;title\x07'.)");
     QTest::newRow("language in capitals") << QByteArrayList{"--language", "EN"}

@@ -56,7 +56,8 @@ private slots:
 void MainWindowTest::startsInEnglishWithFirstConfiguration()
 {
     Tfmain fmain;
-    QCOMPARE(fmain.cariche->count(), 6);
+    // The six presets, then the teacher's own arrangement.
+    QCOMPARE(fmain.cariche->count(), 7);
     QCOMPARE(fmain.cariche->currentIndex(), 0);
     QCOMPARE(fmain.tipolingua->count(), 3);
     QVERIFY(!fmain.linee->isChecked());
@@ -373,12 +374,15 @@ void MainWindowTest::probeIsDescribed_data()
     QTest::addColumn<QPoint>("fromCentre");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("positive charge, pointer") << 0 << false << QPoint(30, 40) << "E = 40.0, V = 200.0, r = 1.6";
-    QTest::newRow("positive charge, keys") << 0 << true << QPoint(30, 40) << "E = 40.0, V = 200.0, r = 1.6";
+    QTest::newRow("positive charge, pointer") << 0 << false << QPoint(30, 40)
+                                              << "total E = 40.0, potential V = 200.0, distance r = 1.6";
+    QTest::newRow("positive charge, keys") << 0 << true << QPoint(30, 40)
+                                           << "total E = 40.0, potential V = 200.0, distance r = 1.6";
     QTest::newRow("dipole centre: both charges' E between") << 2 << false << QPoint(0, 0)
-                                                            << "E = 136.1, E = 68.0, E = 68.0, V = 0.0";
-    QTest::newRow("quadrupole centre") << 4 << true << QPoint(0, 0) << "E = 0.0, V = 0.0";
-    QTest::newRow("wire, 100 below") << 5 << false << QPoint(0, 100) << "E = 66.4, r = 100";
+                                                            << "total E = 136.1, E of the positive charge = 68.0, E of the "
+                                                               "negative charge = 68.0, potential V = 0.0";
+    QTest::newRow("quadrupole centre") << 4 << true << QPoint(0, 0) << "total E = 0.0, potential V = 0.0";
+    QTest::newRow("wire, 100 below") << 5 << false << QPoint(0, 100) << "total E = 66.4, distance r = 100";
 }
 
 void MainWindowTest::probeIsDescribed()

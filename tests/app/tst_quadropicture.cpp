@@ -201,7 +201,8 @@ void QuadroPictureTest::failedSaveKeepsOldFile()
     QVERIFY(samePixels(fmain.fieldView.background, before));
 }
 
-// The menu key opens the view's menu with the two commands; choosing one runs it.
+// The menu key opens the view's menu with the picture's two commands first;
+// choosing one runs it.
 void QuadroPictureTest::menuKeyOffersCopyAndSave()
 {
     Tfmain fmain;
@@ -223,7 +224,12 @@ void QuadroPictureTest::menuKeyOffersCopyAndSave()
     QContextMenuEvent byMenuKey(QContextMenuEvent::Keyboard, inside, fmain.drawingArea->mapToGlobal(inside));
     QApplication::sendEvent(fmain.drawingArea, &byMenuKey);
 
-    QCOMPARE(offered, (QList<QAction *>{fmain.copyPictureAction, fmain.savePictureAction}));
+    // Then, apart, the arrangement files and undo; saving one is offered
+    // only while the own arrangement shows.
+    QCOMPARE(offered.size(), 6);
+    QCOMPARE(offered.mid(0, 2), (QList<QAction *>{fmain.copyPictureAction, fmain.savePictureAction}));
+    QVERIFY(offered.at(2)->isSeparator());
+    QCOMPARE(offered.mid(3), (QList<QAction *>{fmain.openArrangementAction, fmain.undoAction, fmain.redoAction}));
     QCOMPARE(fmain.copyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(fmain.savePictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QVERIFY(sameAsWindowPicture(QApplication::clipboard()->image(), fmain.fieldView.window));

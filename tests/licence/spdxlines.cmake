@@ -5,7 +5,7 @@ set(tag "SPDX-License-Identifier: GPL-3.0-or-later")
 set(folders app bench cmake desktop field fuzz lang packaging tests tools ui web windows)
 set(patterns *.cpp *.h *.js *.css *.py *.sh *.cmake *.supp *.desktop *.html CMakeLists.txt)
 set(files ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/voltaria.sh ${SOURCE_DIR}/.ci/run
-          ${SOURCE_DIR}/packaging/metainfo.xml.in)
+          ${SOURCE_DIR}/packaging/metainfo.xml.in ${SOURCE_DIR}/desktop/voltaria-mime.xml)
 foreach(folder IN LISTS folders)
   foreach(pattern IN LISTS patterns)
     file(GLOB_RECURSE found LIST_DIRECTORIES false ${SOURCE_DIR}/${folder}/${pattern})

@@ -186,6 +186,16 @@ void TestPackage::desktopEntryNamesShippedFiles()
     QVERIFY(!icon.isEmpty());
     QVERIFY(QFileInfo::exists(usr + "/share/icons/hicolor/scalable/apps/"_L1 + icon + ".svg"_L1));
     QVERIFY(QFileInfo::exists(usr + "/share/icons/hicolor/48x48/apps/"_L1 + icon + ".png"_L1));
+
+    // A double-click on an arrangement file opens it: the entry takes a file
+    // of the type that the package's shared-mime-info file declares.
+    QCOMPARE(entry.value(u"Exec"_s).section(u' ', 1), u"%f"_s);
+    QCOMPARE(entry.value(u"MimeType"_s), u"application/x-voltaria;"_s);
+    QFile types(usr + "/share/mime/packages/voltaria.xml"_L1);
+    QVERIFY(types.open(QIODevice::ReadOnly));
+    const QByteArray declared = types.readAll();
+    QVERIFY(declared.contains(R"(<mime-type type="application/x-voltaria">)"));
+    QVERIFY(declared.contains(R"(<glob pattern="*.voltaria"/>)"));
 }
 
 void TestPackage::iconSizes_data()
