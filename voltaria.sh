@@ -11,14 +11,15 @@ cd "$(dirname "$0")"
 # What the program needs, what the browser page needs besides, and what the
 # tests need (the sanitizer and fuzz builds use clang, the page's tests a
 # headless Chromium driven by Selenium, the core's 32-bit checks the C++
-# headers of 32-bit x86 and ARM). The window's face is MS Sans Serif
+# headers of 32-bit x86 and ARM, the PDF checks poppler's pdfinfo and
+# pdftoppm). voltaria-render writes PDF through cairo, found by pkg-config. The window's face is MS Sans Serif
 # from fonts-wine, and Aerial from fonts-arkpandora on high-density screens;
 # Qt's own dialogs speak the program's language through qt6-translations-l10n.
-program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev nlohmann-json3-dev fonts-wine
-    fonts-arkpandora qt6-translations-l10n libbenchmark-dev)
+program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev
+    pkgconf fonts-wine fonts-arkpandora qt6-translations-l10n libbenchmark-dev)
 web_packages=(emscripten nodejs)
 test_packages=(clang libclang-rt-14-dev chromium chromium-driver python3-selenium
-    libstdc++-12-dev-i386-cross libstdc++-12-dev-armhf-cross)
+    libstdc++-12-dev-i386-cross libstdc++-12-dev-armhf-cross poppler-utils)
 # What the Debian package is made with (manual pages, icons, dependencies)
 # and checked with.
 package_packages=(dpkg-dev help2man librsvg2-bin appstream desktop-file-utils lintian)

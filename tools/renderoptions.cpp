@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -100,6 +101,30 @@ std::string checkArrangement(std::string_view value, RenderOptions &options)
     return {};
 }
 
+std::string checkStyle(std::string_view value, RenderOptions &options)
+{
+    if (value == "screen")
+        options.style = FigureStyle::Screen;
+    else if (value == "paper")
+        options.style = FigureStyle::Paper;
+    else
+        return "--style expects screen or paper, got " + quoted(value);
+    return {};
+}
+
+// A decimal number such as 2 or 1.5, without sign, exponent or blanks.
+std::string checkScale(std::string_view value, RenderOptions &options)
+{
+    double scale = 0;
+    const char *end = value.data() + value.size();
+    const bool plain = !value.empty() && value.find_first_not_of("0123456789.") == std::string_view::npos;
+    const auto [stop, error] = std::from_chars(value.data(), end, scale, std::chars_format::fixed);
+    if (!plain || error != std::errc() || stop != end || !(scale >= 1 && scale <= maxRenderScale))
+        return "--scale expects a number from 1 to " + std::to_string(int(maxRenderScale)) + ", got " + quoted(value);
+    options.scale = scale;
+    return {};
+}
+
 std::string checkOut(std::string_view value, RenderOptions &options)
 {
     if (value.empty())
@@ -131,7 +156,8 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
         const bool isFlag = name == "--lines" || name == "--components" || name == "--equipotentials"
             || name == "--json" || name == "--help" || name == "--version";
         const bool takesValue = name == "--size" || name == "--config" || name == "--click"
-            || name == "--move" || name == "--out" || name == "--threads" || name == "--arrangement";
+            || name == "--move" || name == "--out" || name == "--threads" || name == "--arrangement"
+            || name == "--style" || name == "--scale";
         if (!isFlag && !takesValue) {
             parsed.error = "unknown option " + quoted(name) + " (try --help)";
             break;
@@ -177,27 +203,35 @@ ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments
             parsed.error = checkThreads(value, options);
         else if (name == "--arrangement")
             parsed.error = checkArrangement(value, options);
+        else if (name == "--style")
+            parsed.error = checkStyle(value, options);
+        else if (name == "--scale")
+            parsed.error = checkScale(value, options);
         else
             parsed.error = checkOut(value, options);
         configurationGiven = configurationGiven || name == "--config";
     }
     if (parsed.error.empty() && configurationGiven && !options.arrangementPath.empty())
         parsed.error = "--arrangement and --config both choose the charges; give one of them";
-    if (parsed.error.empty() && writesSvg(options) && options.arrangementPath.empty())
-        parsed.error = "--out " + quoted(options.outPath)
-                       + ": SVG holds the lines of an --arrangement; a configuration is drawn as PNG";
+    if (parsed.error.empty() && options.scale != 1 && outputFormat(options) != OutputFormat::Png)
+        parsed.error = "--scale sets the pixels of a PNG; SVG and PDF are drawn as lines at any scale";
+    for (const int extent : {options.width, options.height}) {
+        if (parsed.error.empty() && std::ceil(extent * options.scale) > renderSizeLimit)
+            parsed.error = "--scale: the picture would be more than " + std::to_string(renderSizeLimit)
+                           + " pixels across";
+    }
     return parsed;
 }
 
-bool writesSvg(const RenderOptions &options)
+OutputFormat outputFormat(const RenderOptions &options)
 {
     const std::string &path = options.outPath;
     if (path.size() < 4)
-        return false;
+        return OutputFormat::Png;
     std::string ending = path.substr(path.size() - 4);
     for (char &c : ending)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    return ending == ".svg";
+    return ending == ".svg" ? OutputFormat::Svg : ending == ".pdf" ? OutputFormat::Pdf : OutputFormat::Png;
 }
 
 void takeArrangement(RenderOptions &options, const ArrangementFile &file)
@@ -230,8 +264,20 @@ Options:
   --click X,Y      a mouse button released at (X, Y); may be repeated
   --move X,Y       the pointer moved to (X, Y); may be repeated; prints the readouts
   --out FILE.png   writes what the window shows after the last event, as PNG
-  --out FILE.svg   with --arrangement: the picture's lines of force,
-                   equipotentials and charges as SVG lines
+  --out FILE.svg   the same as lines: lines of force, equipotentials, charges,
+                   click marks and the pointer's arrows as SVG shapes of the
+                   classes line-of-force, equipotential, charge (its sign
+                   charge-sign), mark and probe, in picture pixels
+  --out FILE.pdf   the same lines as a one-page PDF, a picture pixel to 3/4 of
+                   a point (the picture's size at 96 dots per inch)
+  --style STYLE    screen (the default): the window's colours on black;
+                   paper: on white, lines of force dark grey, equipotentials
+                   blue, charges vermillion (+) and deep blue (-) with their
+                   signs inside, arrows black
+  --scale R        device pixels to a picture pixel of a PNG, from 1 to 8
+                   (default 1), such as 2 or 1.5: the lines drawn smooth at
+                   that resolution, one device pixel wide. At 1 in the screen
+                   style the PNG holds the window's own pixels
   --threads N      threads that trace the lines of force: 0 (the default) for
                    one per processor; more than 16 count as 16. The picture
                    is the same for any number
@@ -259,6 +305,8 @@ Exit status:
 Examples:
   The dipole with its lines of force, one click mark and the pointer's arrows:
     voltaria-render --config 2 --lines --click 400,110 --move 560,100 --out dipole.png
+  The quadrupole with equipotentials, for printing:
+    voltaria-render --config 4 --lines --equipotentials --style paper --out quadrupole.pdf
   The readouts of the status strip at one point, as JSON:
     voltaria-render --config 2 --json --move 512,384
 )";

@@ -3,6 +3,7 @@
 
 #include "field/model/arrangementfile.h"
 #include "field/raster/picture.h"
+#include "field/view/viewfigure.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ struct RenderOptions {
     bool equipotentialsDown = false;
     std::vector<PointerEvent> events;
     std::string outPath;
+    // The picture's style, and device pixels to a picture pixel in a PNG.
+    FigureStyle style = FigureStyle::Screen;
+    double scale = 1;
     bool json = false;
     bool help = false;
     bool version = false;
@@ -52,9 +56,13 @@ constexpr int renderSizeLimit = pictureSideLimit;
 // so it can be driven with arbitrary input.
 ParsedRenderOptions parseRenderOptions(const std::vector<std::string> &arguments);
 
-// Whether --out names an SVG file (".svg" in any case): the picture's lines
-// then go out as lines, not pixels.
-bool writesSvg(const RenderOptions &options);
+// What --out writes, by its name's ending in any case: ".svg" and ".pdf"
+// the picture's lines as lines, anything else pixels as PNG.
+enum class OutputFormat { Png, Svg, Pdf };
+OutputFormat outputFormat(const RenderOptions &options);
+
+// The most device pixels to a picture pixel --scale takes.
+constexpr double maxRenderScale = 8;
 
 // Takes a read arrangement file's charges in place of the configuration. A
 // toggle the file puts down stays down; one the command line put down stays

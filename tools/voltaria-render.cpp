@@ -4,13 +4,15 @@
 
 #include "field/equipotentials/equipotentials.h"
 #include "field/view/fieldview.h"
+#include "field/view/figureraster.h"
+#include "field/view/figuresvg.h"
 #include "lang/arrangementfilereader.h"
 #include "lang/filereplacement.h"
 #include "tools/equipotentialreport.h"
 #include "tools/interruptcleanup.h"
 #include "tools/movereport.h"
+#include "tools/pdffigure.h"
 #include "tools/pngencoder.h"
-#include "tools/svgfigure.h"
 #include "tools/renderoptions.h"
 
 #include <cerrno>
@@ -78,20 +80,20 @@ int run(const RenderOptions &options, FileReplacement *output)
     }
     if (!output)
         return 0;
-    if (writesSvg(options)) {
-        const std::string svg = svgOfFigure(view.figure);
-        if (!output->write(reinterpret_cast<const unsigned char *>(svg.data()), svg.size()) || !output->commit()) {
-            complain(cannotWrite(options.outPath, output->error()));
-            return exitFailure;
-        }
-        return 0;
+    const OutputFormat format = outputFormat(options);
+    std::vector<unsigned char> bytes;
+    if (format == OutputFormat::Png) {
+        bytes = encodePng(viewPicture(view, options.configuration, options.style, options.scale, options.threads));
+    } else {
+        const ViewFigure figure = viewFigure(view, options.configuration, options.style, options.threads);
+        const std::string text = format == OutputFormat::Svg ? figureSvg(figure) : figurePdf(figure);
+        bytes.assign(text.begin(), text.end());
     }
-    const std::vector<unsigned char> png = encodePng(view.window);
-    if (png.empty()) {
-        complain("cannot encode the picture as PNG");
+    if (bytes.empty()) {
+        complain(format == OutputFormat::Png ? "cannot encode the picture as PNG" : "cannot draw the picture as PDF");
         return exitFailure;
     }
-    if (!output->write(png.data(), png.size()) || !output->commit()) {
+    if (!output->write(bytes.data(), bytes.size()) || !output->commit()) {
         complain(cannotWrite(options.outPath, output->error()));
         return exitFailure;
     }

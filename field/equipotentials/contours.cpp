@@ -15,6 +15,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Mark → link → place → cut:
@@ -70,14 +71,30 @@ class Potential
 public:
     explicit Potential(const ArrangementField &field)
     {
-        for (const PlacedCharge &charge : field.charges()) {
-            m_x.push_back(charge.x);
-            m_y.push_back(charge.y);
-            m_strength.push_back(charge.q * potentialNumerator);
+        for (const PlacedCharge &charge : field.charges())
+            add(charge.x, charge.y, charge.q * potentialNumerator);
+        m_lone = count();
+    }
+
+    // A preset's charges: its point charges, then the elements of its rows.
+    explicit Potential(const ChargeArrangement &charges)
+    {
+        for (const PointCharge &charge : charges.points)
+            add(charge.x, charge.y, charge.strength);
+        m_lone = count();
+        for (const ChargeRow &row : charges.rows) {
+            for (int k = 0; k < row.count; ++k)
+                add(row.firstX + k * row.spacing, row.y, row.strength);
+            m_rowYs.push_back(row.y);
         }
     }
 
     std::size_t count() const { return m_x.size(); }
+    // The charges 0 .. loneCount() - 1 stand alone; the others are
+    // elements of a row, whose field crowds the levels all along it.
+    std::size_t loneCount() const { return m_lone; }
+    // The pixel rows the rows of charges lie on.
+    const std::vector<int> &rowYs() const { return m_rowYs; }
     PathPoint position(std::size_t i) const { return {m_x[i], m_y[i]}; }
     double strength(std::size_t i) const { return m_strength[i]; }
 
@@ -139,9 +156,18 @@ public:
     }
 
 private:
+    void add(double x, double y, double strength)
+    {
+        m_x.push_back(x);
+        m_y.push_back(y);
+        m_strength.push_back(strength);
+    }
+
     std::vector<double> m_x;
     std::vector<double> m_y;
     std::vector<double> m_strength;
+    std::size_t m_lone = 0;
+    std::vector<int> m_rowYs;
 };
 
 // Where f changes sign between t0 and t1, f0 = f(t0) and f1 = f(t1) of
@@ -204,6 +230,24 @@ std::vector<double> gridLine(int size, int cell)
     return nodes;
 }
 
+// The node rows: the grid's, and every pixel row within a cell of a row of
+// charges. The cells on such a row hold no line, their nodes lying on the
+// charges; the lines nearest to it, a few pixels away, are found in the
+// thin cells beside it.
+std::vector<double> nodeRows(const Potential &potential, int height, int cell)
+{
+    std::vector<double> rows = gridLine(height, cell);
+    for (const int y : potential.rowYs()) {
+        for (int d = -cell + 1; d < cell; ++d) {
+            if (y + d >= 0 && y + d <= height - 1)
+                rows.push_back(y + d);
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
 // The sides of a cell, clockwise on the screen; side s runs from corner s to
 // corner s + 1.
 enum Side : std::uint8_t { Top = 0, Right = 1, Bottom = 2, Left = 3 };
@@ -259,13 +303,13 @@ struct NodeRow {
 class Tracer
 {
 public:
-    Tracer(const ArrangementField &field, int width, int height, double step, int cell)
-        : m_potential(field),
+    Tracer(Potential potential, int width, int height, double step, int cell)
+        : m_potential(std::move(potential)),
           m_width(width),
           m_height(height),
           m_step(step),
           m_xs(gridLine(width, cell)),
-          m_ys(gridLine(height, cell)),
+          m_ys(nodeRows(m_potential, height, cell)),
           m_nx(int(m_xs.size())),
           m_ny(int(m_ys.size()))
     {
@@ -699,11 +743,12 @@ std::vector<Polyline> Tracer::place(const Chain &chain) const
 // near a charge q a line is kept where step / |∇V| ≥ minimumLevelSpacing,
 // that is, outside a radius of about sqrt(minimumLevelSpacing · |q| ·
 // potentialNumerator / step), and a cell half that wide leaves no circle of
-// that radius without nodes inside.
+// that radius without nodes inside. A row's elements get no closed lines
+// of their own: the whole row's field crowds the levels round each of them.
 int cellWidth(const Potential &potential, double step)
 {
     double narrowest = widestCell;
-    for (std::size_t i = 0; i < potential.count(); ++i)
+    for (std::size_t i = 0; i < potential.loneCount(); ++i)
         narrowest = std::min(narrowest, std::sqrt(minimumLevelSpacing * std::abs(potential.strength(i)) / step) / 2);
     return std::clamp(int(narrowest), 1, widestCell);
 }
@@ -789,12 +834,14 @@ double arrangementPotentialStep(const ArrangementField &field, int width, int he
     return step;
 }
 
-std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int width, int height, double step,
-                                             int threads)
+namespace {
+
+std::vector<EquipotentialLine> contoursOf(Potential potential, int width, int height, double step, int threads)
 {
     if (width <= 0 || height <= 0 || !(step > 0) || !std::isfinite(step))
         return {};
-    Tracer tracer(field, width, height, step, cellWidth(Potential(field), step));
+    const int cell = cellWidth(potential, step);
+    Tracer tracer(std::move(potential), width, height, step, cell);
 
     const int workers = std::clamp(tracer.cellRows() / rowsPerThread, 1, threadCount(threads));
     auto bands = std::vector<std::vector<CellSegment>>(std::size_t(workers));
@@ -826,4 +873,18 @@ std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int 
             lines.push_back({tracer.chains()[c].level * step, std::move(piece)});
     }
     return lines;
+}
+
+} // namespace
+
+std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int width, int height, double step,
+                                             int threads)
+{
+    return contoursOf(Potential(field), width, height, step, threads);
+}
+
+std::vector<EquipotentialLine> traceContours(const ChargeArrangement &charges, int width, int height, double step,
+                                             int threads)
+{
+    return contoursOf(Potential(charges), width, height, step, threads);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class ArrangementField;
+struct ChargeArrangement;
 
 // The equipotential lines of a teacher's own arrangement as polylines over
 // a picture of width x height pixels, (0, 0) to (width - 1, height - 1).
@@ -41,4 +42,8 @@ struct EquipotentialLine {
 // traced from, those that leave the picture first; the same for any
 // `threads`, taken as threadCount takes it.
 std::vector<EquipotentialLine> traceContours(const ArrangementField &field, int width, int height, double step,
+                                             int threads = 0);
+// The same for a preset's charges, the wire as its elements: the lines
+// its pixels show (drawEquipotentials), as polylines.
+std::vector<EquipotentialLine> traceContours(const ChargeArrangement &charges, int width, int height, double step,
                                              int threads = 0);

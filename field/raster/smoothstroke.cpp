@@ -225,3 +225,51 @@ void fillDisc(Picture &picture, PathPoint centre, double radius, Colour colour, 
         }
     }
 }
+
+void fillConvexPolygon(Picture &picture, const Polyline &outline, Colour colour, double scale)
+{
+    const std::size_t n = outline.points.size();
+    if (n < 3)
+        return;
+    struct Edge {
+        double x, y, normalX, normalY;
+    };
+    std::vector<Edge> edges;
+    double area = 0;
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (std::size_t i = 0; i < n; ++i) {
+        const PathPoint &a = outline.points[i];
+        const PathPoint &b = outline.points[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+        const double ax = (a.x + 0.5) * scale - 0.5, ay = (a.y + 0.5) * scale - 0.5;
+        const double bx = (b.x + 0.5) * scale - 0.5, by = (b.y + 0.5) * scale - 0.5;
+        const double length = std::hypot(bx - ax, by - ay);
+        if (!std::isfinite(length))
+            return;
+        if (length > 0)
+            edges.push_back({ax, ay, (by - ay) / length, -(bx - ax) / length});
+        left = std::min(left, ax);
+        right = std::max(right, ax);
+        top = std::min(top, ay);
+        bottom = std::max(bottom, ay);
+    }
+    if (area == 0)
+        return;
+    // (dy, -dx) points out of an outline whose shoelace sum is positive,
+    // clockwise on the screen; the other way round it points in.
+    const double outward = area > 0 ? 1 : -1;
+    const int x0 = std::max(0, int(std::floor(left - 1)));
+    const int x1 = std::min(picture.width() - 1, int(std::ceil(right + 1)));
+    const int y0 = std::max(0, int(std::floor(top - 1)));
+    const int y1 = std::min(picture.height() - 1, int(std::ceil(bottom + 1)));
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            double outside = -INFINITY;
+            for (const Edge &e : edges)
+                outside = std::max(outside, outward * ((x - e.x) * e.normalX + (y - e.y) * e.normalY));
+            const double coverage = std::clamp(0.5 - outside, 0.0, 1.0);
+            if (coverage > 0)
+                picture.setPixel(x, y, blend(picture.pixel(x, y), colour, unsigned(std::lround(coverage * 255))));
+        }
+    }
+}

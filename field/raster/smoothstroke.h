@@ -30,3 +30,7 @@ void strokePolylines(Picture &picture, const std::vector<Polyline> &lines, const
 
 // A filled disc of `radius` picture pixels around (x, y), antialiased.
 void fillDisc(Picture &picture, PathPoint centre, double radius, Colour colour, double scale = 1);
+
+// A filled convex polygon, antialiased: a pixel's coverage is 1/2 less its
+// centre's distance outside the nearest edge, clamped to [0, 1].
+void fillConvexPolygon(Picture &picture, const Polyline &outline, Colour colour, double scale = 1);

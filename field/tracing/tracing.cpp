@@ -316,6 +316,25 @@ void drawPixelStep(Picture &picture, const TraceSetup &setup, const PixelStep &s
     segment(picture, a[Xm], a[Ym], b[Xm], b[Ym]);
 }
 
+std::vector<Polyline> tracedPolylines(const TraceSetup &setup, const DirectionWalk &walk)
+{
+    std::vector<Polyline> lines(setup.quadrupole ? 4 : 2);
+    for (Polyline &line : lines)
+        line.points.reserve(walk.drawn().size() + 1);
+    const auto add = [&](const TracedPoint &p) {
+        lines[0].points.push_back({p.x, p.y});
+        lines[1].points.push_back({p.xm, p.y});
+        if (setup.quadrupole) {
+            lines[2].points.push_back({p.x, p.ym});
+            lines[3].points.push_back({p.xm, p.ym});
+        }
+    };
+    add(startPoint(setup, walk.direction()));
+    for (const PixelStep &step : walk.drawn())
+        add(step.reached);
+    return lines;
+}
+
 namespace {
 
 // The largest float at most `limit`.
@@ -354,7 +373,7 @@ void DirectionWalk::advance(bool moved, const TracedPoint &next)
     ++m_steps;
     const PixelPoint pixels = pixelsOf(next);
     if (pixels != m_pixels) {
-        m_drawn.push_back({m_pixels, pixels});
+        m_drawn.push_back({m_pixels, pixels, next});
         for (std::size_t i = 0; i < 4; ++i) {
             if (pixels[i] != m_pixels[i]) {
                 m_pixels[i] = pixels[i];

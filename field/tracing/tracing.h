@@ -2,6 +2,7 @@
 #pragma once
 
 #include "field/model/configuration.h"
+#include "field/raster/polyline.h"
 #include "field/tracing/kernel.h"
 
 #include <array>
@@ -125,10 +126,21 @@ PixelPoint pixelsOf(const TracedPoint &point);
 struct PixelStep {
     PixelPoint from;
     PixelPoint to;
+    // The point the step reached, in floats as traced: where the line
+    // enters the pixels `to`, a vertex of its smooth drawing.
+    TracedPoint reached;
 };
 
 // Draws the step and its mirror images (end pixels left out).
 void drawPixelStep(Picture &picture, const TraceSetup &setup, const PixelStep &step);
+
+class DirectionWalk;
+
+// The walk's line and its mirror images (two, or four for the quadrupole)
+// as polylines through the start point and the points where the traced
+// point entered new pixels: the pixels drawPixelStep lights, but smooth at
+// any scale.
+std::vector<Polyline> tracedPolylines(const TraceSetup &setup, const DirectionWalk &walk);
 
 // One direction being traced, and what it leaves: its slots, the steps it
 // draws and how far it went.

@@ -40,9 +40,9 @@ enum Panel { PanelR = 0, PanelE = 1, PanelV = 2, PanelLeftE = 3, PanelRightE = 4
 } // namespace
 
 FieldMarks::FieldMarks(FieldView &view, Picture &canvas, bool componentsDown, int x, int y,
-                       StatusPanels *panels)
+                       StatusPanels *panels, std::vector<MarkShape> *shapes)
     : m_view(view), m_canvas(canvas), m_componentsDown(componentsDown), m_x(x), m_y(y),
-      m_panels(panels)
+      m_panels(panels), m_shapes(shapes)
 {
 }
 
@@ -144,10 +144,8 @@ void FieldMarks::twoChargeResultant(bool dipole)
 
     if (m_componentsDown) {
         // The two far sides of the components' parallelogram.
-        m_canvas.pen = clGray;
-        m_canvas.moveTo(atX(v.fieldX[0]), atY(v.fieldY[0]));
-        m_canvas.lineTo(atX(sumX), atY(sumY));
-        m_canvas.lineTo(atX(v.fieldX[1]), atY(v.fieldY[1]));
+        sides(atX(v.fieldX[0]), atY(v.fieldY[0]), atX(sumX), atY(sumY), atX(v.fieldX[1]), atY(v.fieldY[1]),
+              clGray);
     }
     // Each base point is the same linear map of its vector, so the summed base
     // points are those of the resultant.
@@ -242,42 +240,57 @@ void FieldMarks::wire()
     const long double sumY = v.wireSumY;
     write(PanelR, readoutText("r = ", std::abs(std::int64_t(v.centreY) - m_y)));
     write(PanelE, readoutText("E = ", std::sqrt(sumX * sumX + sumY * sumY)));
-    m_canvas.pen = clYellow;
-    m_canvas.brush = clYellow;
     if (m_componentsDown) {
         for (int i = 0; i < slotCount; ++i) {
             const std::int64_t tipX = atX(v.fieldX[i]);
             const std::int64_t tipY = atY(v.fieldY[i]);
-            m_canvas.moveTo(m_x, m_y);
-            m_canvas.lineTo(tipX, tipY);
-            m_canvas.polygon(atX(v.headAX[i]), atY(v.headAY[i]), tipX, tipY, atX(v.headBX[i]),
-                             atY(v.headBY[i]));
+            head(atX(v.headAX[i]), atY(v.headAY[i]), tipX, tipY, atX(v.headBX[i]), atY(v.headBY[i]), tipX, tipY,
+                 clYellow);
         }
     }
     // The resultant at half size. The wire's field is nearly vertical, so the
     // arrowhead is laid out for a vertical arrow: its base lies a twentieth of
     // Sy before the tip and is a thirtieth of Sy wide.
-    m_canvas.pen = clWhite;
-    m_canvas.brush = clWhite;
     const std::int64_t tipX = atX(sumX / 2);
     const std::int64_t tipY = atY(sumY / 2);
     const std::int64_t baseY = atY(sumY / 2 - sumY / 20);
-    m_canvas.moveTo(m_x, m_y);
-    m_canvas.lineTo(tipX, tipY);
-    m_canvas.polygon(atX(sumX / 2 - sumY / 60), baseY, tipX, tipY, atX(sumX / 2 + sumY / 60),
-                     baseY);
+    head(atX(sumX / 2 - sumY / 60), baseY, tipX, tipY, atX(sumX / 2 + sumY / 60), baseY, tipX, tipY, clWhite);
 }
 
 void FieldMarks::arrow(long double vx, long double vy, long double ax, long double ay,
                        long double bx, long double by, Colour colour)
 {
-    m_canvas.pen = colour;
-    m_canvas.brush = colour;
     const std::int64_t tipX = atX(vx);
     const std::int64_t tipY = atY(vy);
+    head(atX(ax), atY(ay), atX(bx), atY(by), tipX, tipY, tipX, tipY, colour);
+}
+
+void FieldMarks::head(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
+                      std::int64_t y3, std::int64_t tipX, std::int64_t tipY, Colour colour)
+{
+    m_canvas.pen = colour;
+    m_canvas.brush = colour;
     m_canvas.moveTo(m_x, m_y);
     m_canvas.lineTo(tipX, tipY);
-    m_canvas.polygon(atX(ax), atY(ay), atX(bx), atY(by), tipX, tipY);
+    m_canvas.polygon(x1, y1, x2, y2, x3, y3);
+    if (m_shapes) {
+        const auto at = [](std::int64_t x, std::int64_t y) { return PathPoint{double(x), double(y)}; };
+        m_shapes->push_back(
+            {MarkShape::Arrow, colour, {at(m_x, m_y), at(tipX, tipY), at(x1, y1), at(x2, y2), at(x3, y3)}});
+    }
+}
+
+void FieldMarks::sides(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3,
+                       std::int64_t y3, Colour colour)
+{
+    m_canvas.pen = colour;
+    m_canvas.moveTo(x1, y1);
+    m_canvas.lineTo(x2, y2);
+    m_canvas.lineTo(x3, y3);
+    if (m_shapes) {
+        const auto at = [](std::int64_t x, std::int64_t y) { return PathPoint{double(x), double(y)}; };
+        m_shapes->push_back({MarkShape::Sides, colour, {at(x1, y1), at(x2, y2), at(x3, y3)}});
+    }
 }
 
 std::int64_t FieldMarks::atX(long double offset) const

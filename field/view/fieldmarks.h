@@ -2,18 +2,21 @@
 #pragma once
 
 #include "field/view/fieldview.h"
+#include "field/view/markshape.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The field arrows at one point, shared by the pointer probe and the click
-// marks: fills the slots, draws the arrows onto `canvas` and, when given the
-// panels, writes the readouts.
+// marks: fills the slots, draws the arrows onto `canvas`, when given the
+// panels writes the readouts, and when given `shapes` appends the arrows
+// drawn as shapes.
 class FieldMarks
 {
 public:
     FieldMarks(FieldView &view, Picture &canvas, bool componentsDown, int x, int y,
-               StatusPanels *panels);
+               StatusPanels *panels, std::vector<MarkShape> *shapes = nullptr);
 
     // Draws what `configuration` shows at the point; anything outside 0 to
     // OwnArrangement draws nothing.
@@ -33,6 +36,11 @@ private:
     // base points (ax, ay) and (bx, by), all relative to the point.
     void arrow(long double vx, long double vy, long double ax, long double ay, long double bx,
                long double by, Colour colour);
+    // A filled triangle and a path of two sides, drawn and recorded.
+    void head(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3, std::int64_t y3,
+              std::int64_t tipX, std::int64_t tipY, Colour colour);
+    void sides(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t x3, std::int64_t y3,
+               Colour colour);
     std::int64_t atX(long double offset) const;
     std::int64_t atY(long double offset) const;
     void write(int panel, std::string caption);
@@ -43,4 +51,5 @@ private:
     int m_x = 0;
     int m_y = 0;
     StatusPanels *m_panels = nullptr;
+    std::vector<MarkShape> *m_shapes = nullptr;
 };

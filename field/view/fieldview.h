@@ -6,6 +6,7 @@
 #include "field/model/configuration.h"
 #include "field/raster/picture.h"
 #include "field/view/arrangementfigure.h"
+#include "field/view/markshape.h"
 
 #include <array>
 #include <functional>
@@ -81,6 +82,13 @@ public:
     // The lines of the last redraw of OwnArrangement, for drawing at other
     // scales and for vector files.
     ArrangementFigure figure;
+    // The lines of force of the last redraw of a preset, as polylines
+    // through the points its pixels were drawn from; empty without lines.
+    std::vector<Polyline> presetLines;
+    // The marks of the clicks since the last redraw, and the arrows of the
+    // last probe (none once a click has restored the window), as shapes.
+    std::vector<MarkShape> clickMarks;
+    std::vector<MarkShape> probeMarks;
 
     // Threads that trace the lines of force and the equipotentials: 0 for
     // one per processor.

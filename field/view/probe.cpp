@@ -12,7 +12,8 @@ PixelRect FieldView::probe(int configuration, bool componentsDown, int x, int y)
 {
     window.copyRect(background, m_staleRect);
     const PixelRect restored = window.takeTouched();
-    FieldMarks(*this, window, componentsDown, x, y, &panels).run(configuration);
+    probeMarks.clear();
+    FieldMarks(*this, window, componentsDown, x, y, &panels, &probeMarks).run(configuration);
     m_staleRect = window.takeTouched();
     return restored.united(m_staleRect);
 }
@@ -23,7 +24,8 @@ PixelRect FieldView::click(int configuration, bool componentsDown, int x, int y)
     const PixelRect restored = window.takeTouched();
     // The new marks reach the window with the next probe, not now.
     background.takeTouched();
-    FieldMarks(*this, background, componentsDown, x, y, nullptr).run(configuration);
+    probeMarks.clear();
+    FieldMarks(*this, background, componentsDown, x, y, nullptr, &clickMarks).run(configuration);
     m_staleRect = background.takeTouched();
     return restored;
 }

@@ -3,6 +3,7 @@
 #include "field/view/arrangementfigure.h"
 #include "field/view/chargesymbol.h"
 #include "field/view/fieldview.h"
+#include "field/view/presetcharges.h"
 #include "field/model/numbers.h"
 #include "field/tracing/tracing.h"
 #include "field/threads/threadcount.h"
@@ -16,9 +17,6 @@ namespace {
 constexpr int innerRayRadius = 6;
 constexpr int wireLineSpacing = 20;
 constexpr int wireFirstLine = 10;
-constexpr int wireEdge = 3;
-constexpr int wirePlusSigns = 201;
-constexpr int wirePlusSpacing = 10;
 static_assert(redrawProgressEnd == redrawProgressStep * (tracedDirections - 1));
 
 long double rayAngle(int direction)
@@ -32,10 +30,13 @@ void drawStraightLines(FieldView &view)
     for (int i = 0; i < tracedDirections; ++i) {
         const long double cosine = std::cos(rayAngle(i));
         const long double sine = std::sin(rayAngle(i));
-        view.background.moveTo(roundToPixel(view.centreX + innerRayRadius * cosine),
-                               roundToPixel(view.centreY + innerRayRadius * sine));
-        view.background.lineTo(roundToPixel(view.centreX + outer * cosine),
-                               roundToPixel(view.centreY + outer * sine));
+        const long double innerX = view.centreX + innerRayRadius * cosine;
+        const long double innerY = view.centreY + innerRayRadius * sine;
+        const long double outerX = view.centreX + outer * cosine;
+        const long double outerY = view.centreY + outer * sine;
+        view.background.moveTo(roundToPixel(innerX), roundToPixel(innerY));
+        view.background.lineTo(roundToPixel(outerX), roundToPixel(outerY));
+        view.presetLines.push_back({{{double(innerX), double(innerY)}, {double(outerX), double(outerY)}}});
     }
 }
 
@@ -45,6 +46,7 @@ void drawWireLines(FieldView &view)
         const int x = wireLineSpacing * k + wireFirstLine;
         view.background.moveTo(x, 0);
         view.background.lineTo(x, view.viewHeight);
+        view.presetLines.push_back({{{double(x), 0}, {double(x), double(view.viewHeight)}}});
     }
 }
 
@@ -75,9 +77,12 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
     std::array<bool, tracedDirections> ended{};
     int reported = 0;
     std::array<TraceSlots, tracedDirections> slots;
+    // By direction, so that the order does not follow the threads.
+    std::array<std::vector<Polyline>, tracedDirections> lines;
     const auto drawEnded = [&](DirectionWalk &walk) {
         for (const PixelStep &step : walk.drawn())
             drawPixelStep(view.background, setup, step);
+        lines[std::size_t(walk.direction())] = tracedPolylines(setup, walk);
         slots[std::size_t(walk.direction())] = walk.slotValues();
         ended[std::size_t(walk.direction())] = true;
         for (; reported < tracedDirections && ended[std::size_t(reported)]; ++reported) {
@@ -89,6 +94,12 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
     // The slots hold what the last step that wrote each of them left there.
     for (const TraceSlots &direction : slots)
         storeSlots(view, direction);
+    for (std::vector<Polyline> &direction : lines) {
+        for (Polyline &line : direction) {
+            if (line.points.size() > 1)
+                view.presetLines.push_back(std::move(line));
+        }
+    }
     if (configuration == Quadrupole) {
         // Between the negative charges and the centre the field is vertical;
         // drawn after every direction, always the same pixels.
@@ -98,6 +109,9 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
         picture.lineTo(view.centreX, view.centreY - 1);
         picture.moveTo(view.centreX, view.centreY + offset - traceStartRadius);
         picture.lineTo(view.centreX, view.centreY + 1);
+        const double x = view.centreX;
+        view.presetLines.push_back({{{x, double(view.centreY - offset + traceStartRadius)}, {x, double(view.centreY - 1)}}});
+        view.presetLines.push_back({{{x, double(view.centreY + offset - traceStartRadius)}, {x, double(view.centreY + 1)}}});
     }
     if (progress.hide)
         progress.hide();
@@ -106,21 +120,10 @@ void traceLines(FieldView &view, int configuration, const RedrawProgress &progre
 void drawCharges(FieldView &view, int configuration)
 {
     Picture &picture = view.background;
-    const int left = view.centreX - view.chargeOffset;
-    const int right = view.centreX + view.chargeOffset;
-    const int y = view.centreY;
-    if (configuration == PositiveCharge || configuration == Dipole || configuration == TwoPositive
-        || configuration == Quadrupole)
-        drawCharge(picture, left, y, clYellow, true);
-    if (configuration == NegativeCharge || configuration == Dipole)
-        drawCharge(picture, right, y, clAqua, false);
-    if (configuration == TwoPositive || configuration == Quadrupole)
-        drawCharge(picture, right, y, configuration == TwoPositive ? clYellow : clRed, true);
-    if (configuration == Quadrupole) {
-        drawCharge(picture, view.centreX, y + view.chargeOffset, clLime, false);
-        drawCharge(picture, view.centreX, y - view.chargeOffset, clAqua, false);
-    }
+    for (const PresetCharge &charge : presetCharges(configuration, view.centreX, view.centreY, view.chargeOffset))
+        drawCharge(picture, charge.x, charge.y, charge.colour, charge.positive);
     if (configuration == ChargedWire) {
+        const int y = view.centreY;
         view.panels.visible[2] = false;
         picture.pen = clYellow;
         picture.moveTo(0, y - wireEdge);
@@ -128,7 +131,7 @@ void drawCharges(FieldView &view, int configuration)
         picture.moveTo(0, y + wireEdge);
         picture.lineTo(view.viewWidth, y + wireEdge);
         for (int n = 0; n < wirePlusSigns; ++n) {
-            const int x = view.centreX + wirePlusSpacing * (n - wirePlusSigns / 2);
+            const int x = wirePlusX(view.centreX, n);
             picture.moveTo(x - signArm, y);
             picture.lineTo(x + signArm, y);
             picture.moveTo(x, y - signArm);
@@ -169,6 +172,9 @@ PixelRect FieldView::redraw(int configuration, bool linesDown, int clientWidth, 
     equipotentialLevels.clear();
     levelStep = 0;
     figure = {};
+    presetLines.clear();
+    clickMarks.clear();
+    probeMarks.clear();
     if (own) {
         figure = arrangementFigure(arrangement, viewWidth, viewHeight, linesDown, equipotentialsDown, threads);
         drawArrangementFigure(background, figure, 1, threads);

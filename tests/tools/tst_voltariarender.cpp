@@ -356,7 +356,12 @@ void TestVoltariaRender::badArguments_data()
     QTest::newRow("unwritable output file") << QStringList{"--out", "/nonexistent/dir/x.png"};
     QTest::newRow("missing value") << QStringList{"--move", "1,2", "--config"};
     QTest::newRow("stray argument") << QStringList{"dipole"};
-    QTest::newRow("SVG of a configuration") << QStringList{"--config", "2", "--out", "dipole.SVG"};
+    QTest::newRow("unknown style") << QStringList{"--style", "print"};
+    QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"};
+    QTest::newRow("scale above 8") << QStringList{"--scale", "9"};
+    QTest::newRow("scale with a sign") << QStringList{"--scale", "+2"};
+    QTest::newRow("scale of an SVG") << QStringList{"--config", "2", "--scale", "2", "--out", "dipole.SVG"};
+    QTest::newRow("scale beyond the largest picture") << QStringList{"--size", "6000x100", "--scale", "2"};
     QTest::newRow("error after a move: no readout printed")
         << QStringList{"--json", "--move", "512,384", "--config", "-1"};
     QTest::newRow("arrangement with configuration")
