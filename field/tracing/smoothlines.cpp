@@ -2,6 +2,7 @@
 #include "field/tracing/smoothlines.h"
 
 #include "field/model/arrangementfield.h"
+#include "field/tracing/arrivalgaps.h"
 #include "field/threads/joinedthreads.h"
 #include "field/threads/threadcount.h"
 
@@ -20,9 +21,10 @@
 // within stepTolerance and its chord bulges less than stepSagitta from the
 // arc. The stepped points are then thinned: a point is left out while the
 // chord that skips it passes within chordTolerance of every point skipped.
-// Two passes, each spread over threads line by line: the positive charges'
+// Passes, each spread over threads line by line: the positive charges'
 // lines, then the lines the negative charges still lack, in the gaps the
-// first pass's arrivals leave.
+// first pass's arrivals leave, again while a start in a gap turns out to
+// belong to a positive charge's lines.
 
 namespace {
 
@@ -81,36 +83,23 @@ struct LineStart {
     Vector point;
     // +1 along the field (from a positive charge), -1 against it.
     double sense = 1;
-    // The positive charge it leaves and its place among that charge's lines.
+    // The centre of the charge it leaves, its number and its place among
+    // that charge's lines.
+    Vector origin;
     int charge = 0;
     int index = 0;
-};
-
-// A line that reached a negative charge: the angle at which it arrived,
-// the charge it left and its place among that charge's lines.
-struct Arrival {
-    double angle = 0;
-    int charge = 0;
-    int index = 0;
-    int lineCount = 0;
-
-    // Whether no line from elsewhere belongs in the gap between the two:
-    // lines that leave one charge side by side enclose all the field lines
-    // between them.
-    bool closeGap(const Arrival &other) const
-    {
-        return charge == other.charge
-            && ((index - other.index + lineCount) % lineCount == 1
-                || (other.index - index + lineCount) % lineCount == 1);
-    }
 };
 
 struct TracedLine {
     // The line where it runs near the picture, in one piece for each visit.
     std::vector<Polyline> pieces;
-    // The charge the line ran into, or -1, and where it ended.
+    // The charge the line ran into, or -1, and where it started and ended.
     int endCharge = -1;
+    Vector start;
     Vector end;
+    // The signed area its stepped points sweep about its origin, to tell
+    // which side of a loop of two lines is inside.
+    double sweptArea = 0;
 };
 
 // Keeps a line's stepped points as few vertices as its chord tolerance allows.
@@ -269,6 +258,7 @@ Vector circleEntry(Vector from, Vector to, const PlacedCharge &charge)
 TracedLine LineTracer::trace(const LineStart &start) const
 {
     TracedLine traced;
+    traced.start = start.point;
     // Open while the line runs near the picture: only there are its steps
     // kept short and smooth, and its points kept.
     std::optional<Thinning> piece;
@@ -311,6 +301,7 @@ TracedLine LineTracer::trace(const LineStart &start) const
             p = circleEntry(from, p, *reached);
             traced.endCharge = int(reached - m_field.charges().data());
         }
+        traced.sweptArea += cross(from - start.origin, p - start.origin) / 2;
         if (piece)
             piece->add(p);
         else if (nearPicture(p))
@@ -353,57 +344,29 @@ std::vector<TracedLine> traceAll(const LineTracer &tracer, const std::vector<Lin
     return lines;
 }
 
-// The directions in which `missing` more lines leave a negative charge that
-// lines reach from `arrivals`: each goes into the gap whose pieces are then
-// widest, leaving out the closed gaps, and a gap's starts split it evenly. Gaps of equal width, such
-// as a mirror's images, take starts together, even if that leaves the
-// charge one line over or under.
-std::vector<Vector> gapStarts(std::vector<Arrival> arrivals, int missing)
+// The area of the loop out along `before` and back along `after`, two lines
+// leaving the charge at `origin` side by side and ending on one charge:
+// positive where the loop runs round the sliver between them, negative
+// where it runs round all else, the pair on either side of a charge's
+// lines that all return to one charge.
+double loopArea(const TracedLine &before, const TracedLine &after, Vector origin)
 {
-    std::sort(arrivals.begin(), arrivals.end(),
-              [](const Arrival &a, const Arrival &b) { return a.angle < b.angle; });
-    struct Gap {
-        double from = 0;
-        double width = 0;
-        int starts = 0;
-        double piece() const { return width / (starts + 1); }
-    };
-    std::vector<Gap> gaps;
-    for (std::size_t i = 0; i < arrivals.size(); ++i) {
-        const bool last = i + 1 == arrivals.size();
-        const Arrival &next = last ? arrivals.front() : arrivals[i + 1];
-        const double to = last ? next.angle + 2 * std::numbers::pi : next.angle;
-        if (!arrivals[i].closeGap(next))
-            gaps.push_back({arrivals[i].angle, to - arrivals[i].angle});
-    }
-    for (int left = missing; left > 0 && !gaps.empty();) {
-        const double widest =
-            std::max_element(gaps.begin(), gaps.end(), [](const Gap &a, const Gap &b) {
-                return a.piece() < b.piece();
-            })->piece();
-        std::vector<Gap *> tied;
-        for (Gap &gap : gaps)
-            if (gap.piece() >= widest * (1 - 1e-9))
-                tied.push_back(&gap);
-        const int count = int(tied.size());
-        if (count > left + 1) {
-            // Only a symmetry of more than a mirror ties this many; fill in order.
-            if (left >= 2)
-                std::for_each(tied.begin(), tied.begin() + left, [](Gap *gap) { ++gap->starts; });
-            break;
-        }
-        for (Gap *gap : tied)
-            ++gap->starts;
-        left -= count;
-    }
-    std::vector<Vector> directions;
-    for (const Gap &gap : gaps)
-        for (int j = 1; j <= gap.starts; ++j) {
-            const double angle = gap.from + gap.width * j / (gap.starts + 1);
-            directions.push_back({std::cos(angle), std::sin(angle)});
-        }
-    return directions;
+    return before.sweptArea - after.sweptArea + cross(before.end - origin, after.end - origin) / 2
+        + cross(after.start - origin, before.start - origin) / 2;
 }
+
+// A negative charge that arriving lines leave short of its share, with the
+// gaps its own lines may still go into and the lines that went.
+struct ShortCharge {
+    int charge = 0;
+    int missing = 0;
+    std::vector<ArrivalGap> gaps;
+    std::vector<TracedLine> lines;
+};
+
+// Rounds of starts in gaps that, traced back, turned out to belong to a
+// positive charge's lines.
+constexpr int maxGapRounds = 6;
 
 } // namespace
 
@@ -411,44 +374,98 @@ std::vector<Polyline> traceSmoothLines(const ArrangementField &field, int width,
 {
     const LineTracer tracer(field, width, height);
     const std::vector<PlacedCharge> &charges = field.charges();
-    const auto startAt = [](const PlacedCharge &charge, Vector direction) {
-        return Vector{charge.x, charge.y} + smoothLineChargeRadius * direction;
+    const auto centreOf = [&](std::size_t i) { return Vector{charges[i].x, charges[i].y}; };
+    const auto startAt = [&](std::size_t i, Vector direction) {
+        return centreOf(i) + smoothLineChargeRadius * direction;
     };
 
     std::vector<LineStart> outgoing;
-    for (int i = 0; i < int(charges.size()); ++i)
-        for (int k = 0, n = smoothLinesPerUnitCharge * charges[std::size_t(i)].q; k < n; ++k)
-            outgoing.push_back({startAt(charges[std::size_t(i)], evenDirection(k, n)), 1, i, k});
+    for (std::size_t i = 0; i < charges.size(); ++i)
+        for (int k = 0, n = smoothLinesPerUnitCharge * charges[i].q; k < n; ++k)
+            outgoing.push_back({startAt(i, evenDirection(k, n)), 1, centreOf(i), int(i), k});
     std::vector<TracedLine> lines = traceAll(tracer, outgoing, threads);
 
     std::vector<std::vector<Arrival>> arrivals(charges.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (const int end = lines[i].endCharge; end >= 0) {
-            const PlacedCharge &charge = charges[std::size_t(end)];
-            const LineStart &start = outgoing[i];
-            arrivals[std::size_t(end)].push_back(
-                {std::atan2(lines[i].end.y - charge.y, lines[i].end.x - charge.x), start.charge, start.index,
-                 smoothLinesPerUnitCharge * charges[std::size_t(start.charge)].q});
+            const Vector offset = lines[i].end - centreOf(std::size_t(end));
+            arrivals[std::size_t(end)].push_back({std::atan2(offset.y, offset.x), int(i), outgoing[i].charge});
         }
-    std::vector<LineStart> incoming;
+    // Two lines that leave one charge side by side enclose all the lines
+    // between them, unless they are the pair that the lines from outside
+    // pass between.
+    const auto enclosed = [&](int before, int after) {
+        const LineStart &first = outgoing[std::size_t(before)];
+        const LineStart &second = outgoing[std::size_t(after)];
+        if (first.charge != second.charge)
+            return false;
+        const int n = smoothLinesPerUnitCharge * charges[std::size_t(first.charge)].q;
+        if ((first.index + 1) % n == second.index)
+            return loopArea(lines[std::size_t(before)], lines[std::size_t(after)], first.origin) > 0;
+        if ((second.index + 1) % n == first.index)
+            return loopArea(lines[std::size_t(after)], lines[std::size_t(before)], first.origin) > 0;
+        return false;
+    };
+
+    std::vector<ShortCharge> shortCharges;
     for (std::size_t i = 0; i < charges.size(); ++i) {
-        const int wanted = -smoothLinesPerUnitCharge * charges[i].q;
-        const int missing = wanted - int(arrivals[i].size());
+        const int missing = -smoothLinesPerUnitCharge * charges[i].q - int(arrivals[i].size());
         if (missing <= 0)
             continue;
-        if (arrivals[i].empty()) {
-            for (int k = 0; k < wanted; ++k)
-                incoming.push_back({startAt(charges[i], evenDirection(k, wanted)), -1});
-        } else {
-            for (const Vector direction : gapStarts(arrivals[i], missing))
-                incoming.push_back({startAt(charges[i], direction), -1});
+        std::vector<ArrivalGap> gaps = openGaps(arrivals[i], enclosed);
+        if (!gaps.empty())
+            shortCharges.push_back({int(i), missing, std::move(gaps), {}});
+    }
+
+    std::vector<ShortCharge *> unsettled;
+    for (ShortCharge &shortCharge : shortCharges)
+        unsettled.push_back(&shortCharge);
+    for (int round = 0; round < maxGapRounds && !unsettled.empty(); ++round) {
+        struct GapStart {
+            ShortCharge *owner = nullptr;
+            std::size_t gap = 0;
+            double angle = 0;
+        };
+        std::vector<LineStart> starts;
+        std::vector<GapStart> places;
+        for (ShortCharge *owner : unsettled) {
+            shareStarts(owner->gaps, owner->missing);
+            const std::size_t charge = std::size_t(owner->charge);
+            for (std::size_t g = 0; g < owner->gaps.size(); ++g)
+                for (int j = 0; j < owner->gaps[g].starts; ++j) {
+                    const ArrivalGap &gap = owner->gaps[g];
+                    const double angle = gap.startAngle(j);
+                    // A whole circle's starts are folded for exact mirror images.
+                    const Vector direction = gap.wholeCircle() ? evenDirection(j, gap.starts)
+                                                                : Vector{std::cos(angle), std::sin(angle)};
+                    starts.push_back({startAt(charge, direction), -1, centreOf(charge)});
+                    places.push_back({owner, g, angle});
+                }
+            owner->lines.clear();
+        }
+        // A line traced back onto a positive charge would crowd its evenly
+        // spaced lines; the flux it stands for is theirs already.
+        std::vector<TracedLine> traced = traceAll(tracer, starts, threads);
+        std::vector<std::vector<GapRefusal>> refusals(shortCharges.size());
+        for (std::size_t k = 0; k < traced.size(); ++k) {
+            const GapStart &place = places[k];
+            if (traced[k].endCharge < 0)
+                place.owner->lines.push_back(std::move(traced[k]));
+            else
+                refusals[std::size_t(place.owner - shortCharges.data())].push_back(
+                    {place.gap, place.angle, traced[k].endCharge});
+        }
+        unsettled.clear();
+        for (std::size_t c = 0; c < shortCharges.size(); ++c) {
+            if (refusals[c].empty())
+                continue;
+            narrowGaps(shortCharges[c].gaps, std::move(refusals[c]));
+            if (!shortCharges[c].gaps.empty())
+                unsettled.push_back(&shortCharges[c]);
         }
     }
-    // A line traced back onto a positive charge would crowd its evenly
-    // spaced lines; the flux it stands for is theirs already.
-    const std::vector<TracedLine> traced = traceAll(tracer, incoming, threads);
-    std::copy_if(traced.begin(), traced.end(), std::back_inserter(lines),
-                 [](const TracedLine &line) { return line.endCharge < 0; });
+    for (ShortCharge &shortCharge : shortCharges)
+        std::move(shortCharge.lines.begin(), shortCharge.lines.end(), std::back_inserter(lines));
 
     std::vector<Polyline> polylines;
     for (TracedLine &line : lines)

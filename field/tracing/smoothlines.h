@@ -24,7 +24,8 @@ constexpr double smoothLineChargeRadius = 5;
 // evenly spaced clockwise on screen (y downwards); then, for each negative
 // charge that fewer lines reach than its size asks for, lines traced
 // against the field from the widest gaps between the arriving ones, kept
-// where they run out to infinity. A line ends on a charge's circle, where
+// where they run out to infinity; a gap whose starts run back onto a
+// positive charge gives up that part and its starts move to what is left. A line ends on a charge's circle, where
 // it leaves a box several pictures wide around the picture and charges, or
 // at a zero of the field. It is kept where it runs within a few pixels of
 // the picture, in one polyline for each visit, so a line that leaves the

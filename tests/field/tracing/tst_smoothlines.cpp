@@ -92,6 +92,15 @@ int linesTouching(const std::vector<Polyline> &lines, const ArrangedCharge &char
         lines, [&](const Polyline &line) { return onCircle(line.points.front()) || onCircle(line.points.back()); }));
 }
 
+// Of `lines` lines evenly spaced in angle round a charge, the first along an
+// axis, those inside the cone about that axis that holds `share` of the
+// charge's flux: a cone of half-angle a holds (1 − cos a) / 2 of it.
+int linesInsideFluxCone(int lines, double share)
+{
+    const double halfAngle = std::acos(1 - 2 * share);
+    return 1 + 2 * int(std::floor(halfAngle / (2 * std::numbers::pi / lines)));
+}
+
 enum class Mirror { AcrossVertical, AcrossHorizontal };
 
 Point mirrored(Point p, Mirror mirror)
@@ -138,33 +147,44 @@ private slots:
 void TestSmoothLines::everyChargeHasItsShareOfLines_data()
 {
     QTest::addColumn<Arrangement>("arrangement");
-    QTest::addColumn<bool>("moreMayArrive");
-    QTest::newRow("single unit charge") << Arrangement{{{0, 0, 1}}} << false;
-    QTest::newRow("single charge +2") << Arrangement{{{30, -20, 2}}} << false;
-    QTest::newRow("single negative charge") << Arrangement{{{0, 0, -3}}} << false;
-    QTest::newRow("dipole") << dipole() << false;
-    QTest::newRow("unequal dipole +2 -1") << unequalDipole() << false;
-    QTest::newRow("negative outweighs -2 +1") << negativeOutweighs() << false;
-    QTest::newRow("triangle") << triangle() << false;
-    QTest::newRow("quadrupole") << quadrupole() << false;
-    // Lines evenly spaced in angle around the strong charges carry unequal
-    // shares of their flux: those towards the weak one carry less, and more
-    // of them arrive than its share.
+    QTest::addColumn<int>("arriving");
+    QTest::newRow("single unit charge") << Arrangement{{{0, 0, 1}}} << 0;
+    QTest::newRow("single charge +2") << Arrangement{{{30, -20, 2}}} << 0;
+    QTest::newRow("single negative charge") << Arrangement{{{0, 0, -3}}} << 0;
+    QTest::newRow("dipole") << dipole() << 0;
+    QTest::newRow("unequal dipole +2 -1") << unequalDipole() << 0;
+    QTest::newRow("negative outweighs -2 +1") << negativeOutweighs() << 0;
+    QTest::newRow("negative outweighs, a weaker positive's lines all return")
+        << Arrangement{{{-80, 0, -3}, {80, 0, 2}}} << 0;
+    QTest::newRow("negative outweighs, beside a negative and a positive")
+        << Arrangement{{{-60, 0, -3}, {0, 0, 1}, {60, 0, -1}}} << 0;
+    QTest::newRow("lonely negative, part of its circle a positive's")
+        << Arrangement{{{186, -76, -3}, {117, 146, 1}, {24, -51, -3}, {169, -92, -2}}} << 0;
+    QTest::newRow("triangle") << triangle() << 0;
+    QTest::newRow("quadrupole") << quadrupole() << 0;
+    // In a field of 1/r², lines evenly spaced in angle in the plane of the
+    // picture carry the flux of cones about an axis, not of equal wedges: a
+    // negative charge all of whose lines come from the positive charges on
+    // its axis receives those inside the cone that holds its flux.
+    // Each +3 gives the -1 a sixth of its flux.
     QTest::newRow("weak negative between strong")
-        << Arrangement{{{-150, 0, 3}, {0, 0, -1}, {150, 0, 3}}} << true;
+        << Arrangement{{{-150, 0, 3}, {0, 0, -1}, {150, 0, 3}}} << 2 * linesInsideFluxCone(48, 1.0 / 6);
+    // The +3 gives the -2 two thirds of its flux.
+    QTest::newRow("negative beside a stronger positive")
+        << Arrangement{{{0, 0, 3}, {40, 0, -2}}} << linesInsideFluxCone(48, 2.0 / 3);
 }
 
-// 16 lines for each unit of charge, within one where arriving lines decide.
+// 16 lines for each unit of charge, within one where lines start in gaps;
+// where arriving lines alone decide, as many as the flux cone holds.
 void TestSmoothLines::everyChargeHasItsShareOfLines()
 {
     QFETCH(Arrangement, arrangement);
-    QFETCH(bool, moreMayArrive);
+    QFETCH(int, arriving);
     const std::vector<Polyline> lines = linesOf(arrangement);
     for (const ArrangedCharge &charge : arrangement.charges) {
-        const int wanted = 16 * std::abs(charge.q);
         const int touching = linesTouching(lines, charge);
-        const bool fair = moreMayArrive && charge.q < 0 ? touching >= wanted - 1 : std::abs(touching - wanted) <= 1;
-        QVERIFY2(fair,
+        const int wanted = arriving > 0 && charge.q < 0 ? arriving : 16 * std::abs(charge.q);
+        QVERIFY2(std::abs(touching - wanted) <= 1,
                  qPrintable(QStringLiteral("charge %1 at (%2, %3): %4 lines, %5 wanted")
                                 .arg(charge.q)
                                 .arg(charge.x)
