@@ -241,3 +241,67 @@ QIcon equipotentialsPicture()
         p.drawEllipse(charge, 2, 2);
     });
 }
+
+namespace {
+
+// A charge as the picture draws it: a ring in its colour on black, its sign across.
+void chargeSymbol(QPainter &p, QPointF centre, double radius, bool positive)
+{
+    const QColor colour = qColour(positive ? clYellow : clAqua);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::black);
+    p.setPen(QPen(colour, 1.3));
+    p.drawEllipse(centre, radius, radius);
+    const double arm = radius / 2;
+    p.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
+    if (positive)
+        p.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+}
+
+} // namespace
+
+QIcon addChargePicture(bool positive)
+{
+    return paintIcon([positive](QPainter &p) {
+        chargeSymbol(p, QPointF(6.5, 9.5), 5.5, positive);
+        p.setPen(QPen(QColor(0, 110, 0), 2));
+        p.drawLine(QPointF(12.5, 1), QPointF(12.5, 7));
+        p.drawLine(QPointF(9.5, 4), QPointF(15.5, 4));
+    });
+}
+
+QIcon editArrangementPicture()
+{
+    return paintIcon([](QPainter &p) {
+        chargeSymbol(p, QPointF(5.5, 10.5), 4.5, true);
+        p.setPen(QPen(QColor(120, 60, 0), 2.2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(9, 8), QPointF(15, 2));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(QPointF(8, 9), QPointF(9.5, 7.5));
+    });
+}
+
+QIcon openArrangementPicture()
+{
+    return paintIcon([](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(120, 90, 0), 1));
+        p.setBrush(QColor(230, 190, 60));
+        p.drawPolygon(QPolygonF{QPointF(1.5, 3.5), QPointF(6.5, 3.5), QPointF(8, 5.5), QPointF(14.5, 5.5),
+                                QPointF(14.5, 13.5), QPointF(1.5, 13.5)});
+        p.setBrush(QColor(250, 220, 110));
+        p.drawPolygon(QPolygonF{QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(14.5, 13.5), QPointF(1.5, 13.5)});
+    });
+}
+
+QIcon saveArrangementPicture()
+{
+    return paintIcon([](QPainter &p) {
+        p.fillRect(1, 1, 14, 14, QColor(40, 60, 150));
+        p.fillRect(4, 1, 8, 5, QColor(220, 220, 220));
+        p.fillRect(9, 2, 2, 3, QColor(40, 60, 150));
+        p.fillRect(3, 9, 10, 6, Qt::white);
+        p.fillRect(4, 11, 8, 1, QColor(150, 150, 150));
+        p.fillRect(4, 13, 8, 1, QColor(150, 150, 150));
+    });
+}

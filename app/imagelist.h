@@ -50,3 +50,11 @@ QIcon componentsPicture();
 // The equipotentials toggle's own picture: rings round a charge, crossed at
 // right angles by a line of force.
 QIcon equipotentialsPicture();
+
+// The own arrangement's tools: a charge of +1 (yellow) or -1 (aqua) with a
+// small plus beside it, for adding one; a charge with a pen, for editing the
+// preset shown; a folder and a disc, for opening and saving a file.
+QIcon addChargePicture(bool positive);
+QIcon editArrangementPicture();
+QIcon openArrangementPicture();
+QIcon saveArrangementPicture();

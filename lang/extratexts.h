@@ -7,6 +7,36 @@
 // built-in languages have their own; a loaded language shows the English one.
 enum class ExtraText : int {
     hintEquipotentials,
+    // The seventh entry of the arrangement list.
+    configOwn,
+    hintAddPositive,
+    hintAddNegative,
+    hintEditArrangement,
+    hintOpenArrangement,
+    hintSaveArrangement,
+    actionUndo,
+    actionRedo,
+    // The open and save dialogs' filter; "(*.voltaria)" follows it.
+    arrangementFiles,
+    // %1 the file's name, %2 the reader's or the system's reason.
+    cannotOpenArrangement,
+    cannotSaveArrangement,
+    // What assistive technology hears of the status strip and its readouts.
+    readoutsName,
+    readoutTotalE,
+    readoutPositiveE,
+    readoutNegativeE,
+    readoutLeftE,
+    readoutRightE,
+    readoutV,
+    readoutR,
+    // %1 the charge's number, %2 how many, %3 its q, %4 and %5 its position.
+    selectedCharge,
+    // The tool bar's two bands, and the button each shows when the window
+    // is too narrow for all its tools.
+    fieldBandName,
+    languageBandName,
+    moreTools,
 };
 
 // The text in a language column (0 Italian, 1 French, 2 English, 3 the
