@@ -27,6 +27,8 @@ std::string reply;
 // Where the last press that was no charge's was released: the add buttons
 // put their charge there, or at the centre before any.
 std::optional<ArrangementPoint> lastClick;
+// Where the pointer is over the picture, for the probe after each redraw.
+std::optional<ArrangementPoint> pointerAt;
 
 const char *answer(std::string text)
 {
@@ -61,30 +63,29 @@ double fromCentreY(int y)
 
 // The arrangement's picture again, at the size shown, and the probe's arrows
 // and readouts at the pointer where it is over the picture.
-void redrawOwn(std::optional<ArrangementPoint> pointer)
+void redrawOwn()
 {
     FieldView &view = page.fieldView;
     view.arrangement = page.own.arrangement();
     PixelRect changed = view.redraw(OwnArrangement, page.linesDown, view.viewWidth, view.viewHeight, {},
                                     page.equipotentialsDown);
-    if (pointer)
-        changed = changed.united(view.probe(OwnArrangement, page.componentsDown, pointer->x, pointer->y));
+    if (pointerAt)
+        changed = changed.united(view.probe(OwnArrangement, page.componentsDown, pointerAt->x, pointerAt->y));
     canvasPixels().update(view.window, changed);
 }
 
 // The result of an edit for the page: 0 not taken, 1 taken, 2 taken and the
 // picture redrawn.
-int edited(bool changed, std::optional<ArrangementPoint> pointer = std::nullopt)
+int edited(bool changed)
 {
     if (!changed)
         return 1;
-    redrawOwn(pointer);
+    redrawOwn();
     return 2;
 }
 
 void replaceOwn(const Arrangement &arrangement)
 {
-    page.own.chooseAtFirst(page.lastPreset);
     page.own.replace(arrangement);
     page.configuration = OwnArrangement;
     lastClick.reset();
@@ -113,6 +114,12 @@ std::string selectionDescription()
 
 extern "C" {
 
+// The pointer moved, over the picture (`over` 1) or off it.
+EMSCRIPTEN_KEEPALIVE void voltariaEditorPointerAt(int x, int y, int over)
+{
+    pointerAt = over ? std::optional(ArrangementPoint{x, y}) : std::nullopt;
+}
+
 // A press on the picture: 1 when it holds a charge of the own arrangement,
 // whose drag it begins.
 EMSCRIPTEN_KEEPALIVE int voltariaEditorPress(int x, int y)
@@ -124,7 +131,8 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorDrag(int x, int y)
 {
     if (!ownShown() || !page.own.dragging())
         return 0;
-    return edited(page.own.dragTo(fromCentreX(x), fromCentreY(y)), ArrangementPoint{x, y});
+    pointerAt = ArrangementPoint{x, y};
+    return edited(page.own.dragTo(fromCentreX(x), fromCentreY(y)));
 }
 
 // The release that ends a drag: `inside` false where it is off the picture,
@@ -137,7 +145,8 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorRelease(int x, int y, int inside)
         return 0;
     }
     const bool changed = page.own.endDrag(fromCentreX(x), fromCentreY(y), inside != 0);
-    return edited(changed, inside ? std::optional(ArrangementPoint{x, y}) : std::nullopt);
+    pointerAt = inside ? std::optional(ArrangementPoint{x, y}) : std::nullopt;
+    return edited(changed);
 }
 
 EMSCRIPTEN_KEEPALIVE int voltariaEditorWheel(int x, int y, int steps)
@@ -148,22 +157,20 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorWheel(int x, int y, int steps)
     const bool changed = page.own.wheel(fromCentreX(x), fromCentreY(y), steps);
     if (!changed && page.own.selected() == selected)
         return 0;
-    return edited(changed, ArrangementPoint{x, y});
+    pointerAt = ArrangementPoint{x, y};
+    return edited(changed);
 }
 
 // A key pressed on the picture, by its KeyboardEvent.key: N (Shift+N
 // backwards) selects the next charge, Escape none, the arrows move the
 // selected one a pixel (ten with Shift), + and - step its q, Delete removes
-// it, P and M add a charge of +1 and -1. `pointerX` < 0 when the pointer is
-// off the picture.
-EMSCRIPTEN_KEEPALIVE int voltariaEditorKey(const char *key, int shift, int pointerX, int pointerY)
+// it, P and M add a charge of +1 and -1.
+EMSCRIPTEN_KEEPALIVE int voltariaEditorKey(const char *key, int shift)
 {
     if (!ownShown() || page.own.dragging())
         return 0;
     OwnEditor &own = page.own;
     const std::string name(key);
-    const std::optional<ArrangementPoint> pointer =
-        pointerX >= 0 ? std::optional(ArrangementPoint{pointerX, pointerY}) : std::nullopt;
     const bool hasSelection = own.selected() >= 0;
     const int step = shift ? 10 : 1;
     if (name == "n" || name == "N") {
@@ -176,19 +183,19 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorKey(const char *key, int shift, int point
     }
     if ((name == "p" || name == "m") && !shift) {
         const ArrangementPoint at = lastClick.value_or(ArrangementPoint{page.fieldView.centreX, page.fieldView.centreY});
-        return edited(own.add(name == "p" ? 1 : -1, fromCentreX(at.x), fromCentreY(at.y)), pointer);
+        return edited(own.add(name == "p" ? 1 : -1, fromCentreX(at.x), fromCentreY(at.y)));
     }
     if (!hasSelection)
         return 0;
     if (name == "ArrowLeft" || name == "ArrowRight" || name == "ArrowUp" || name == "ArrowDown") {
         const int dx = name == "ArrowLeft" ? -step : name == "ArrowRight" ? step : 0;
         const int dy = name == "ArrowUp" ? -step : name == "ArrowDown" ? step : 0;
-        return edited(own.moveSelected(dx, dy), pointer);
+        return edited(own.moveSelected(dx, dy));
     }
     if (name == "+" || name == "-")
-        return edited(own.stepSelected(name == "+"), pointer);
+        return edited(own.stepSelected(name == "+"));
     if (name == "Delete" && !shift)
-        return edited(own.removeSelected(), pointer);
+        return edited(own.removeSelected());
     return 0;
 }
 

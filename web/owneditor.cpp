@@ -140,7 +140,13 @@ bool OwnEditor::replace(const Arrangement &arrangement)
 {
     if (m_drag || !isValidArrangement(arrangement))
         return false;
-    m_chosen = true;
+    // The first arrangement is where the history begins: nothing was
+    // shown before it to go back to.
+    if (!m_chosen) {
+        m_state = {arrangement, -1};
+        m_chosen = true;
+        return true;
+    }
     return change({arrangement, -1});
 }
 

@@ -54,7 +54,8 @@ public:
     // A charge of q at the free point nearest (x, y), selected; false when
     // the arrangement is full.
     bool add(int q, double x, double y);
-    // An arrangement from a file, the address or a preset, as one step.
+    // An arrangement from a file, the address or a preset, as one step; the
+    // first arrangement when none was chosen yet.
     bool replace(const Arrangement &arrangement);
 
     bool canUndo() const { return !m_undo.empty(); }

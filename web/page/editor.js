@@ -40,10 +40,6 @@ window.voltariaEditor = function (page) {
     return x >= 0 && x < canvas.width && y >= top && y < bottom;
   }
 
-  function probePoint() {
-    return pointerAt && overPicture(...pointerAt) ? pointerAt : [-1, -1];
-  }
-
   function drawSelectionRing() {
     const ring = $('selection-ring').getContext('2d');
     ring.fillStyle = '#ff00ff';
@@ -119,9 +115,13 @@ window.voltariaEditor = function (page) {
       return;
     const [x, y] = drag.to;
     drag.to = null;
+    const started = performance.now();
     if (core._voltariaEditorDrag(x, y) === taken.redrawn) {
       ++dragCount.redraws;
       showRedrawn();
+      // Each drag redraw with what the page did to show it, for the
+      // browser's performance tools and the page's benchmark.
+      performance.measure('drag', { start: started });
     } else {
       page.move(x, y);
     }
@@ -133,6 +133,7 @@ window.voltariaEditor = function (page) {
       return;
     const [x, y] = pointer(event);
     pointerAt = [x, y];
+    core._voltariaEditorPointerAt(x, y, overPicture(x, y) ? 1 : 0);
     if (!core._voltariaEditorPress(x, y))
       return;
     event.preventDefault();
@@ -141,6 +142,7 @@ window.voltariaEditor = function (page) {
     drag = { id: event.pointerId, from: [x, y], to: null };
     dragCount.redraws = 0;
     dragCount.started = performance.now();
+    performance.clearMeasures('drag');
     refresh();
     longPress = setTimeout(() => openMenu(x, y), longPressMilliseconds);
   }
@@ -148,6 +150,8 @@ window.voltariaEditor = function (page) {
   // A move during a drag; false for one the probe takes.
   function pointerMove(event) {
     pointerAt = pointer(event);
+    if (!page.busy())
+      core._voltariaEditorPointerAt(...pointerAt, overPicture(...pointerAt) ? 1 : 0);
     if (!drag || event.pointerId !== drag.id)
       return false;
     const [x, y] = pointerAt;
@@ -164,6 +168,9 @@ window.voltariaEditor = function (page) {
   // The release that ends a drag; false for one that leaves a mark.
   function pointerUp(event) {
     const [x, y] = pointer(event);
+    // A lifted finger points nowhere: the next redraw shows no probe.
+    if (event.pointerType !== 'mouse' && !page.busy())
+      core._voltariaEditorPointerAt(x, y, 0);
     if (drag && event.pointerId !== drag.id)
       return true;
     cancelLongPress();
@@ -207,10 +214,8 @@ window.voltariaEditor = function (page) {
   function keyOnPicture(event) {
     if (event.ctrlKey || event.altKey || event.metaKey || page.busy())
       return;
-    const [x, y] = probePoint();
     const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-    if (answer(core.ccall('voltariaEditorKey', 'number', ['string', 'number', 'number', 'number'],
-                          [key, event.shiftKey ? 1 : 0, x, y])))
+    if (answer(core.ccall('voltariaEditorKey', 'number', ['string', 'number'], [key, event.shiftKey ? 1 : 0])))
       event.preventDefault();
   }
 
