@@ -4,7 +4,8 @@
 over the charged wire with the components shown, each including the update
 of the canvas, and a drag of a charge of a four-charge own arrangement with
 its lines and equipotentials. Run from the repository after ./voltaria.sh web:
-/usr/bin/python3 bench/web/bench_page.py"""
+/usr/bin/python3 bench/web/bench_page.py, or with the argument drag for the
+drag alone."""
 
 import os
 import statistics
