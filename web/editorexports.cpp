@@ -151,7 +151,7 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorRelease(int x, int y, int inside)
 
 EMSCRIPTEN_KEEPALIVE int voltariaEditorWheel(int x, int y, int steps)
 {
-    if (!ownShown() || !page.own.chosen())
+    if (!ownShown())
         return 0;
     const int selected = page.own.selected();
     const bool changed = page.own.wheel(fromCentreX(x), fromCentreY(y), steps);

@@ -75,11 +75,8 @@ window.voltariaEditor = function (page) {
       canvas.setAttribute('aria-label', name);
     canvas.classList.toggle('editing', state.own);
     if (pageState) {
-      const names = pageState.readoutNames;
-      for (const [id, label] of Object.entries(names)) {
+      for (const [id, label] of Object.entries(pageState.readoutNames))
         $(id).setAttribute('aria-label', label);
-        $(id).setAttribute('role', 'group');
-      }
     }
     return state;
   }
@@ -144,7 +141,8 @@ window.voltariaEditor = function (page) {
     dragCount.started = performance.now();
     performance.clearMeasures('drag');
     refresh();
-    longPress = setTimeout(() => openMenu(x, y), longPressMilliseconds);
+    if (event.pointerType !== 'mouse')
+      longPress = setTimeout(() => openMenu(x, y), longPressMilliseconds);
   }
 
   // A move during a drag; false for one the probe takes.
@@ -185,6 +183,18 @@ window.voltariaEditor = function (page) {
     if (page.busy())
       return !!ended;
     return answer(core._voltariaEditorRelease(x, y, overPicture(x, y) ? 1 : 0)) || !!ended;
+  }
+
+  // A drag the browser took over (a system gesture, a lost pointer) ends
+  // where it last was, as a drag that stays on the picture.
+  function pointerCancel(event) {
+    if (!drag || event.pointerId !== drag.id)
+      return;
+    cancelLongPress();
+    const [x, y] = drag.to || pointerAt || drag.from;
+    drag = null;
+    if (!page.busy())
+      answer(core._voltariaEditorRelease(x, y, 1));
   }
 
   // A finger held on a charge: the drag ends where it began, and the
@@ -298,7 +308,7 @@ window.voltariaEditor = function (page) {
   function wire() {
     drawSelectionRing();
     canvas.addEventListener('pointerdown', pointerDown);
-    canvas.addEventListener('pointercancel', (event) => pointerUp(event));
+    canvas.addEventListener('pointercancel', pointerCancel);
     canvas.addEventListener('wheel', wheel, { passive: false });
     canvas.addEventListener('keydown', keyOnPicture);
     document.addEventListener('keydown', shortcut);
