@@ -189,6 +189,31 @@ class OwnPointer(EditorTest):
         self.key(Keys.CONTROL, Keys.SHIFT, 'z')
         self.assertShows(moved, 'redone', [away])
 
+    def test_moves_during_a_redraw_give_one_redraw_of_the_newest(self):
+        self.open_own(UNEQUAL_DIPOLE)
+        right = self.at(210, 0)
+        actions = ActionBuilder(self.browser.driver, duration=0)
+        actions.pointer_action.move_to_location(*right)
+        actions.pointer_action.pointer_down()
+        actions.perform()
+        # Thirty moves in one turn of the page, as a fast hand gives them
+        # while a redraw runs: one redraw follows, of the last.
+        redraws = self.browser.driver.execute_async_script("""
+            const [x, y, done] = arguments;
+            const canvas = document.getElementById('field');
+            for (let i = 1; i <= 30; ++i)
+                canvas.dispatchEvent(new PointerEvent('pointermove', {clientX: x - 3 * i, clientY: y + i,
+                    pointerId: 1, pointerType: 'mouse', isPrimary: true, bubbles: true}));
+            requestAnimationFrame(() => requestAnimationFrame(
+                () => done(performance.getEntriesByName('drag').length)));""", *right)
+        self.assertEqual(redraws, 1)
+        actions = ActionBuilder(self.browser.driver, duration=0)
+        actions.pointer_action.move_to_location(right[0] - 90, right[1] + 30)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+        self.browser.move(*self.at(0, 200))
+        self.assertShows([(-210, 0, 2), (120, 30, -1)], 'the newest position', [self.at(0, 200)])
+
     def test_a_press_beside_a_charge_leaves_a_mark(self):
         self.open_own(UNEQUAL_DIPOLE, equipotentials=False)
         point = self.at(-210 + 8, 0)
