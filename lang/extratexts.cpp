@@ -12,7 +12,7 @@ struct BuiltIn {
 };
 
 // Windows-1252 bytes: \xE0 à, \xE8 è, \xE9 é.
-constexpr std::array<BuiltIn, 24> extraTexts{{
+constexpr std::array<BuiltIn, 27> extraTexts{{
     {"linee equipotenziali", "lignes \xE9quipotentielles", "equipotential lines"},
     {"disposizione propria", "disposition personnelle", "own arrangement"},
     {"aggiungi una carica +1", "ajouter une charge +1", "add a charge of +1"},
@@ -40,6 +40,9 @@ constexpr std::array<BuiltIn, 24> extraTexts{{
     {"strumenti del campo", "outils du champ", "field tools"},
     {"lingua e aiuto", "langue et aide", "language and help"},
     {"altri strumenti", "autres outils", "more tools"},
+    {"aumenta la carica", "augmenter la charge", "raise the charge"},
+    {"diminuisci la carica", "diminuer la charge", "lower the charge"},
+    {"rimuovi la carica", "supprimer la charge", "remove the charge"},
 }};
 
 } // namespace

@@ -37,6 +37,10 @@ enum class ExtraText : int {
     fieldBandName,
     languageBandName,
     moreTools,
+    // The page's menu of a charge held down by a finger.
+    menuRaiseCharge,
+    menuLowerCharge,
+    menuRemoveCharge,
 };
 
 // The text in a language column (0 Italian, 1 French, 2 English, 3 the

@@ -8,6 +8,7 @@
 #include "lang/languagefile.h"
 #include "web/canvaspixels.h"
 #include "web/mainpage.h"
+#include "web/pageinstance.h"
 #include "web/pagestate.h"
 
 #include <emscripten.h>
@@ -24,8 +25,8 @@ namespace {
 constexpr double browserReturnInterval = 50;
 double lastReturnToBrowser = 0;
 
-MainPage page;
-CanvasPixels canvas;
+MainPage &page = mainPage();
+CanvasPixels &canvas = canvasPixels();
 std::array<int, 6> changedArea{};
 std::string reply;
 

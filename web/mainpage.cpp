@@ -58,6 +58,12 @@ PixelRect MainPage::FormActivate(int clientWidth, int clientHeight, const Redraw
     componentsEnabled = false;
     if (controlsChanged)
         controlsChanged();
+    if (configuration == OwnArrangement) {
+        own.chooseAtFirst(lastPreset);
+        fieldView.arrangement = own.arrangement();
+    } else {
+        lastPreset = configuration;
+    }
     const PixelRect changed =
         fieldView.redraw(configuration, linesDown, clientWidth, clientHeight, progress, equipotentialsDown);
     fieldControlsEnabled = true;

@@ -3,6 +3,7 @@
 
 #include "field/view/fieldview.h"
 #include "lang/languages.h"
+#include "web/owneditor.h"
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,10 @@ public:
     bool componentsDown = false;
     bool linesDown = false;
     bool equipotentialsDown = false;
+    // The own arrangement, which the seventh list item shows, and the preset
+    // shown last, whose charges it starts from.
+    OwnEditor own;
+    int lastPreset = PositiveCharge;
     // The field-view controls are disabled while the picture is redrawn;
     // componenti also wherever the arrangement has a single charge.
     bool fieldControlsEnabled = true;

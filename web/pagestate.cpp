@@ -10,6 +10,7 @@
 #include "tools/jsonstring.h"
 #include "tools/movereport.h"
 #include "web/mainpage.h"
+#include "web/readoutnames.h"
 
 #include <initializer_list>
 #include <utility>
@@ -71,7 +72,8 @@ std::string panelsJson(const MainPage &page)
         out += "{\"caption\": " + jsonString(windows1252ToUtf8(panels.caption[i]))
             + ", \"visible\": " + boolean(panels.visible[i]) + "}";
     }
-    return "{\"panels\": " + out + "], \"panel5Colour\": " + jsonString(colourName(panels.panel5Font)) + "}";
+    return "{\"panels\": " + out + "], \"panel5Colour\": " + jsonString(colourName(panels.panel5Font))
+        + ", \"description\": " + jsonString(readoutsDescription(page)) + "}";
 }
 
 std::string pageStateJson(const MainPage &page, int stripHeight)
@@ -88,7 +90,9 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"configurations\": "
         + list({text(page, UiEntry::configPositive), text(page, UiEntry::configNegative),
                 text(page, UiEntry::configDipole), text(page, UiEntry::configTwoPositive),
-                text(page, UiEntry::configQuadrupole), text(page, UiEntry::configWire)})
+                text(page, UiEntry::configQuadrupole), text(page, UiEntry::configWire),
+                jsonString(windows1252ToUtf8(extraText(ExtraText::configOwn, page.languages.languageIndex)))})
+        + ", \"presetCount\": " + std::to_string(configurationCount)
         + ", \"configuration\": " + std::to_string(page.configuration)
         + ", \"fieldControlsEnabled\": " + boolean(page.fieldControlsEnabled)
         + ", \"componentsEnabled\": " + boolean(page.componentsEnabled)
@@ -99,6 +103,7 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"language\": " + std::to_string(page.languages.languageIndex)
         + ", \"flagPicture\": " + std::to_string(page.flagPicture)
         + ", \"readouts\": " + panelsJson(page)
+        + ", \"readoutNames\": " + readoutNamesJson(page)
         + ", \"strip\": " + stripJson(stripHeight) + "}";
 }
 

@@ -2,8 +2,10 @@
 """Times the browser page in headless Chromium: the traced redraws at
 1920 x 1000, the dipole's also with its equipotentials, and a pointer move
 over the charged wire with the components shown, each including the update
-of the canvas. Run from the repository after ./voltaria.sh web:
-/usr/bin/python3 bench/web/bench_page.py"""
+of the canvas, and a drag of a charge of a four-charge own arrangement with
+its lines and equipotentials. Run from the repository after ./voltaria.sh web:
+/usr/bin/python3 bench/web/bench_page.py, or with the argument drag for the
+drag alone."""
 
 import os
 import statistics
@@ -11,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'tests', 'web'))
 from pagedriver import Browser, file_address  # noqa: E402
+from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
 
 REDRAWS = 7
 MOVES = 200
@@ -48,11 +51,36 @@ def wire_moves(browser):
           f'90th percentile {times[int(0.9 * len(times))]:.2f} ms (of {MOVES})')
 
 
+# Four charges with |q| up to 2; the drag takes the first, at (-210, 0) from
+# the centre, along a path of small steps, as a hand drags it.
+DRAGGED = '?charges=-210,0,2;210,0,-1;0,-210,1;0,210,-2&lines=1&equipotentials=1'
+DRAG_STEPS = 120
+
+
+def charge_drag(browser):
+    browser.open(file_address(), 1920, 1000, query=DRAGGED)
+    x, y = 960 - 210, 500
+    actions = ActionBuilder(browser.driver, duration=0)
+    actions.pointer_action.move_to_location(x, y)
+    actions.pointer_action.pointer_down()
+    for step in range(1, DRAG_STEPS + 1):
+        actions.pointer_action.move_to_location(x + step * 3, y + (step % 40) * 2)
+    actions.pointer_action.pointer_up()
+    actions.perform()
+    rate = browser.script('return window.voltariaDragRate()')
+    times = sorted(browser.script("return performance.getEntriesByName('drag').map(entry => entry.duration)"))
+    print(f'drag, four charges with lines and equipotentials: {rate["redraws"]} redraws in {rate["seconds"]:.2f} s, '
+          f'{rate["redraws"] / rate["seconds"]:.1f} a second; each median {statistics.median(times):.1f} ms, '
+          f'worst {times[-1]:.1f} ms (of {DRAG_STEPS} moves)')
+
+
 if __name__ == '__main__':
     os.environ.setdefault('VOLTARIA_PAGE_DIR', 'build-web')
     browser = Browser()
     try:
-        traced_redraws(browser)
-        wire_moves(browser)
+        if sys.argv[1:] != ['drag']:
+            traced_redraws(browser)
+            wire_moves(browser)
+        charge_drag(browser)
     finally:
         browser.close()

@@ -18,6 +18,8 @@
   const chosenCopy = `${chosenFolder}/language`;
 
   let core = null;
+  // The editor of the own arrangement (editor.js).
+  let editor = null;
   // The largest language file and flag the program reads.
   let fileLimits = null;
   // The image list: the program's twelve pictures, then each loaded flag.
@@ -102,6 +104,8 @@
       panel5Colour = readouts.panel5Colour;
       $('Panel5').style.color = panel5Colour;
     }
+    if ($('readouts-said').textContent !== readouts.description)
+      $('readouts-said').textContent = readouts.description;
   }
 
   // A toggle with a picture of its own shows the greyed one made for it
@@ -135,6 +139,9 @@
     $('sotto').style.height = `${strip.height}px`;
     for (const id of ['Panel1', 'Panel2', 'Panel3', 'Panel4', 'Panel5', 'Bevel1', 'Bevel2', 'Bevel3', 'Bevel4', 'Bevel5'])
       place($(id), strip[id]);
+    presetCount = state.presetCount;
+    if (editor)
+      editor.refresh(state);
   }
 
   // The last time each handler took, with what the page did to show its
@@ -364,15 +371,17 @@
     expected: () => '0 or 1',
     apply: (value) => core[setter](Number(value)),
   });
+  let presetCount = 0;
   const addressSettings = {
     config: {
-      accepts: (value) => /^[0-9]$/.test(value) && Number(value) < $('cariche').options.length,
-      expected: () => `0 to ${$('cariche').options.length - 1}`,
+      accepts: (value) => /^[0-9]$/.test(value) && Number(value) < presetCount,
+      expected: () => `0 to ${presetCount - 1}`,
       apply: (value) => core._voltariaSetConfiguration(Number(value)),
     },
     lines: toggleSetting('_voltariaSetLines'),
     components: toggleSetting('_voltariaSetComponents'),
     equipotentials: toggleSetting('_voltariaSetEquipotentials'),
+    charges: null,
   };
 
   // Why the address's settings cannot be taken, one reason per fault.
@@ -386,9 +395,11 @@
       else if (seen.has(name))
         faults.push(`${name} is given more than once`);
       else if (!setting.accepts(value))
-        faults.push(`${name} takes ${setting.expected()}, not "${value}"`);
+        faults.push(setting.fault ? setting.fault(value) : `${name} takes ${setting.expected()}, not "${value}"`);
       seen.add(name);
     }
+    if (seen.has('config') && seen.has('charges'))
+      faults.push('config and charges both choose the charges; give one of them');
     return faults;
   }
 
@@ -414,8 +425,14 @@
   }
 
   function wire() {
-    canvas.addEventListener('mousemove', (event) => move(...pointer(event)));
-    canvas.addEventListener('mouseup', (event) => release(...pointer(event)));
+    canvas.addEventListener('pointermove', (event) => {
+      if (!editor.pointerMove(event))
+        move(...pointer(event));
+    });
+    canvas.addEventListener('pointerup', (event) => {
+      if (!editor.pointerUp(event))
+        release(...pointer(event));
+    });
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
     $('cariche').addEventListener('change', whenIdle(() => {
       core._voltariaSetConfiguration($('cariche').selectedIndex);
@@ -458,6 +475,7 @@
     $('versione').addEventListener('cancel', (event) => event.preventDefault());
     $('error-ok').addEventListener('click', () => $('error-box').close());
     $('address-notice').addEventListener('click', () => { $('address-notice').hidden = true; });
+    editor.wire();
     window.addEventListener('resize', () => {
       const [width, height] = clientSize();
       if (width !== canvas.width || height !== canvas.height)
@@ -485,6 +503,10 @@
         },
       },
     });
+    editor = voltariaEditor({
+      core, paint, showPanels, refresh, redraw, whenIdle, move, showError, busy: () => redrawing !== null,
+    });
+    addressSettings.charges = editor.addressSetting;
     measureStrip();
     fileLimits = json(core._voltariaFileLimits());
     core.FS.mkdir(chosenFolder);

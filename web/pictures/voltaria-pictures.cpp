@@ -49,13 +49,19 @@ int main(int argc, char *argv[])
     const ImageList images;
     for (int index = 0; index < images.count(); ++index)
         saved &= save(images.picture(index), folder, QString::number(index));
-    // The two toggles with pictures of their own, and the greyed pictures
-    // Qt makes of them for the disabled buttons.
-    const std::pair<QIcon, QString> ownToggles[] = {
+    // The buttons with pictures of their own: two toggles and the own
+    // arrangement's tools, and the greyed pictures Qt makes of them for the
+    // disabled buttons.
+    const std::pair<QIcon, QString> ownPictures[] = {
         {componentsPicture(), QStringLiteral("componenti")},
         {equipotentialsPicture(), QStringLiteral("equipotenziali")},
+        {addChargePicture(true), QStringLiteral("aggiungipiu")},
+        {addChargePicture(false), QStringLiteral("aggiungimeno")},
+        {editArrangementPicture(), QStringLiteral("modifica")},
+        {openArrangementPicture(), QStringLiteral("apri")},
+        {saveArrangementPicture(), QStringLiteral("salva")},
     };
-    for (const auto &[icon, name] : ownToggles) {
+    for (const auto &[icon, name] : ownPictures) {
         saved &= save(icon.pixmap(toolPictureSize), folder, name);
         saved &= save(icon.pixmap(toolPictureSize, QIcon::Disabled), folder, name + QStringLiteral("-disabled"));
     }
