@@ -216,6 +216,8 @@ private:
     void showPictureMenu(QPoint globalPosition);
     QString askPictureFile(const QString &suggested);
     void createPrintTools();
+    // The document's name and the page's orientation, that of the picture.
+    void preparePrinter(QPrinter &printer) const;
     // Draws the view on the printer's page.
     void printOn(QPrinter &printer);
     // The figure of the view as it is now, in the given style.

@@ -58,12 +58,20 @@ void Tfmain::printOn(QPrinter &printer)
     paintFigurePage(painter, page, currentFigure(FigureStyle::Paper), printCaption());
 }
 
+void Tfmain::preparePrinter(QPrinter &printer) const
+{
+    printer.setDocName(cariche->currentText().trimmed());
+    // A wide picture fills a page on its side better than upright.
+    printer.setPageOrientation(fieldView.viewWidth > fieldView.viewHeight ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+}
+
 void Tfmain::printPicture()
 {
     if (!cariche->isEnabled())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(cariche->currentText().trimmed());
+    preparePrinter(printer);
     if (choosePrinter(printer))
         printOn(printer);
 }
@@ -73,7 +81,7 @@ void Tfmain::previewPrint()
     if (!cariche->isEnabled())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(cariche->currentText().trimmed());
+    preparePrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *shown) { printOn(*shown); });
     runModal(preview);
