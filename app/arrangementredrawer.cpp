@@ -79,6 +79,7 @@ void ArrangementRedrawer::run()
         view.window.pen = clWhite;
         view.window.brush = clWhite;
         view.redraw(OwnArrangement, request.linesDown, request.width, request.height, {}, request.equipotentialsDown);
+        result.devicePicture.redraw(view, OwnArrangement, request.deviceRatio, request.threads);
         {
             const std::lock_guard lock(m_mutex);
             // An older picture not yet taken is dropped: the newest wins.

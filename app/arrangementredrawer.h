@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/devicepicture.h"
 #include "field/view/fieldview.h"
 
 #include <QObject>
@@ -18,6 +19,8 @@ struct OwnRedrawRequest {
     int height = 0;
     bool linesDown = false;
     bool equipotentialsDown = false;
+    // The screen's device pixels to a picture pixel.
+    double deviceRatio = 1;
     // The redraw's threads, as FieldView::threads.
     int threads = 0;
     // Rises with every request, so that the window can tell an old picture
@@ -26,10 +29,11 @@ struct OwnRedrawRequest {
 };
 
 // A field view redrawn for a request: the window takes its pictures, its
-// figure and its levels.
+// figure and its levels, and its picture at the screen's resolution.
 struct OwnRedrawResult {
     std::uint64_t generation = 0;
     FieldView view;
+    DevicePicture devicePicture;
 };
 
 // Redraws a teacher's own arrangement on a thread of its own, so that a drag

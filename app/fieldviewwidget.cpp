@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fieldviewwidget.h"
 
+#include "app/devicepicture.h"
 #include "field/raster/picture.h"
+#include "ui/pictureimage.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -30,13 +32,6 @@ constexpr int wheelNotch = 120;
 constexpr int smallStep = 1;
 constexpr int largeStep = 10;
 
-// Wraps the picture's memory; nothing is copied until someone draws it.
-QImage wrap(const Picture &picture)
-{
-    return QImage(reinterpret_cast<const uchar *>(picture.bits()), picture.width(), picture.height(),
-                  picture.width() * 4, QImage::Format_RGB32);
-}
-
 bool keepsEngagement(Qt::FocusReason reason)
 {
     // Another window or a menu took the focus for a while; it comes back here.
@@ -46,8 +41,8 @@ bool keepsEngagement(Qt::FocusReason reason)
 
 } // namespace
 
-FieldViewWidget::FieldViewWidget(const Picture &picture, QWidget *parent)
-    : QWidget(parent), m_picture(picture)
+FieldViewWidget::FieldViewWidget(const Picture &picture, const DevicePicture &sharp, QWidget *parent)
+    : QWidget(parent), m_picture(picture), m_sharp(sharp)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,7 +76,12 @@ bool FieldViewWidget::focusFrameShown() const
 
 QImage FieldViewWidget::shownPicture() const
 {
-    return wrap(m_picture).copy();
+    return wrapPicture(m_picture).copy();
+}
+
+bool FieldViewWidget::showsDevicePixels() const
+{
+    return !m_sharp.isEmpty() && m_sharp.ratio() == devicePixelRatioF();
 }
 
 QRect FieldViewWidget::openArea() const
@@ -101,14 +101,30 @@ void FieldViewWidget::setSelectionMark(std::optional<QPoint> centre)
 void FieldViewWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // On a screen of more than one device pixel per pixel the picture is
-    // scaled up; each of its pixels stays a sharp block, never a blur.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = event->rect();
-    const QImage image = wrap(m_picture);
-    const QRect inside = area & image.rect();
-    if (!inside.isEmpty())
-        painter.drawImage(inside.topLeft(), image, inside);
+    const qreal ratio = devicePixelRatioF();
+    QRect inside;
+    if (showsDevicePixels()) {
+        // Device pixels one to one: the target in the widget's pixels is the
+        // source in the picture's, divided by the ratio.
+        QImage image = wrapPicture(m_sharp.window());
+        image.setDevicePixelRatio(ratio);
+        const QRectF source = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio)
+                                  .intersected(QRectF(image.rect()));
+        if (!source.isEmpty())
+            painter.drawImage(QRectF(source.topLeft() / ratio, source.size() / ratio), image, source);
+        inside = area & QRect(0, 0, m_picture.width(), m_picture.height());
+    } else {
+        if (ratio != m_sharp.ratio() && m_picture.width() > 0)
+            emit deviceRatioChanged();
+        // Until the view is drawn for this screen each of its pixels is a
+        // sharp block, never a blur.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QImage image = wrapPicture(m_picture);
+        inside = area & image.rect();
+        if (!inside.isEmpty())
+            painter.drawImage(inside.topLeft(), image, inside);
+    }
     // The window colour shows wherever the picture does not reach.
     for (const QRect &rest : QRegion(area).subtracted(inside))
         painter.fillRect(rest, Qt::black);

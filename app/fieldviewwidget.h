@@ -6,10 +6,14 @@
 #include <functional>
 #include <optional>
 
+class DevicePicture;
 class Picture;
 
-// Shows the field view's window picture, unsmoothed, and reports the
-// pointer's moves and button releases over it. From the keyboard, a probe
+// Shows the field view's window picture and reports the pointer's moves and
+// button releases over it, in the picture's pixels. Where a pixel is more
+// than one device pixel it shows the view drawn at the device's resolution,
+// once the window has drawn it for this screen; until then the picture
+// scaled up, unsmoothed. From the keyboard, a probe
 // point moved by the arrow keys is reported as the same moves and releases;
 // it shows as a small cross over the picture, never drawn into it.
 class FieldViewWidget : public QWidget
@@ -17,7 +21,7 @@ class FieldViewWidget : public QWidget
     Q_OBJECT
 
 public:
-    FieldViewWidget(const Picture &picture, QWidget *parent);
+    FieldViewWidget(const Picture &picture, const DevicePicture &sharp, QWidget *parent);
 
     // The part of the picture that the bars leave open: the keyboard probe
     // stays inside it and the focus frame runs along its edge.
@@ -27,8 +31,10 @@ public:
     QPoint probePoint() const;
     bool crossShown() const;
     bool focusFrameShown() const;
-    // What the view shows now, as a picture of its own.
+    // What the view shows now, as a picture of its own, in its pixels.
     QImage shownPicture() const;
+    // Whether it shows the view drawn at the device's resolution.
+    bool showsDevicePixels() const;
     QRect openArea() const;
     // A ring around the selected charge of a teacher's arrangement, on the
     // screen only like the cross; none without a selection.
@@ -48,6 +54,8 @@ signals:
     void wheelTurned(QPoint position, int steps);
     // The menu key or Shift+F10: the menu belongs at `globalPosition`.
     void menuRequested(QPoint globalPosition);
+    // The screen's device pixel ratio is not the one the view was drawn at.
+    void deviceRatioChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -70,6 +78,7 @@ private:
     void updateFrame();
 
     const Picture &m_picture;
+    const DevicePicture &m_sharp;
     QRect m_openArea;
     std::optional<QPoint> m_probePoint;
     std::optional<QPoint> m_selectionMark;

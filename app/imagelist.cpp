@@ -305,3 +305,20 @@ QIcon saveArrangementPicture()
         p.fillRect(4, 13, 8, 1, QColor(150, 150, 150));
     });
 }
+
+QIcon printerPicture()
+{
+    return paintIcon([](QPainter &p) {
+        // The sheet coming out carries a line of force in the paper's grey.
+        p.fillRect(4, 1, 8, 5, Qt::white);
+        p.fillRect(1, 6, 14, 6, QColor(120, 120, 120));
+        p.fillRect(2, 7, 12, 1, QColor(180, 180, 180));
+        p.fillRect(12, 8, 2, 1, QColor(0, 200, 0));
+        p.fillRect(4, 10, 8, 5, Qt::white);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(64, 64, 64), 1));
+        p.drawLine(QPointF(5, 13.5), QPointF(11, 11.5));
+        p.setPen(QPen(QColor(0, 102, 204), 1));
+        p.drawLine(QPointF(5, 3.5), QPointF(11, 3.5));
+    });
+}

@@ -58,3 +58,6 @@ QIcon addChargePicture(bool positive);
 QIcon editArrangementPicture();
 QIcon openArrangementPicture();
 QIcon saveArrangementPicture();
+
+// A printer with a sheet coming out, for printing the picture.
+QIcon printerPicture();

@@ -142,18 +142,22 @@ Tfmain::Tfmain(const StartOptions &start, QWidget *parent, const QString &progra
     setPalette(palette);
     setAutoFillBackground(true);
 
-    drawingArea = new FieldViewWidget(fieldView.window, this);
+    drawingArea = new FieldViewWidget(fieldView.window, devicePicture, this);
     connect(drawingArea, &FieldViewWidget::pointerMoved, this,
             [this](QPoint at) { FormMouseMove(at.x(), at.y()); });
     connect(drawingArea, &FieldViewWidget::buttonReleased, this,
             [this](QPoint at) { FormMouseUp(at.x(), at.y()); });
     connect(drawingArea, &FieldViewWidget::menuRequested, this,
             [this](QPoint at) { showPictureMenu(at); });
+    // Asked for while painting: drawn once the paint is over.
+    connect(drawingArea, &FieldViewWidget::deviceRatioChanged, this, [this] { redrawForDevice(); },
+            Qt::QueuedConnection);
 
     createToolBars();
     createArrangementTools();
     createStatusStrip();
     createShortcuts();
+    createPrintTools();
     FormCreate(start);
 }
 
@@ -212,6 +216,8 @@ void Tfmain::createToolBars()
     addGap(ToolBar4);
     openArrangementButton = makeButton(openArrangementPicture(), ToolBar4);
     saveArrangementButton = makeButton(saveArrangementPicture(), ToolBar4);
+    addGap(ToolBar4);
+    printButton = makeButton(printerPicture(), ToolBar4);
 
     ToolBar1 = makeBand(QStringLiteral("ToolBar1"));
     tipolingua = makeList(95, ToolBar1);

@@ -3,6 +3,7 @@
 
 #include "app/arrangementcommand.h"
 #include "app/commandline.h"
+#include "app/devicepicture.h"
 #include "app/imagelist.h"
 #include "field/view/fieldview.h"
 #include "lang/languages.h"
@@ -27,6 +28,7 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QMainWindow;
+class QPrinter;
 class QProgressBar;
 class QToolBar;
 class QToolButton;
@@ -35,7 +37,8 @@ class QUndoStack;
 // The main window `fmain`: the field view under a tool bar and a status
 // strip. Its sources: quadro.cpp builds and lays it out, quadro_field.cpp
 // runs the field view, quadro_language.cpp the languages, quadro_picture.cpp
-// copies and saves the picture, quadro_shortcuts.cpp holds the keyboard
+// copies and saves the picture, quadro_print.cpp prints it,
+// quadro_shortcuts.cpp holds the keyboard
 // shortcuts, quadro_windows.cpp opens the secondary windows,
 // quadro_arrangement.cpp edits a teacher's own arrangement and
 // quadro_arrangementfile.cpp opens and saves it.
@@ -52,6 +55,9 @@ public:
 
     Languages languages;
     FieldView fieldView;
+    // The field view at the screen's resolution where that is finer than
+    // the view's pixels; empty on an ordinary screen.
+    DevicePicture devicePicture;
     // The tool bars' pictures.
     ImageList ImageList2;
     // The loaded language's flag in ImageList2, if it has one.
@@ -63,6 +69,8 @@ public:
     std::function<QString()> chooseLanguageFile;
     // The save dialog for the picture, offered a file name: the chosen path, or empty.
     std::function<QString(const QString &suggested)> choosePictureFile;
+    // The print dialog for `printer`: true to print on it.
+    std::function<bool(QPrinter &printer)> choosePrinter;
     // The open and save dialogs for arrangement files: the chosen path, or empty.
     std::function<QString()> chooseArrangementFile;
     std::function<QString(const QString &suggested)> chooseArrangementSaveFile;
@@ -93,6 +101,8 @@ public:
     // Open and save arrangement files.
     QToolButton *openArrangementButton = nullptr;
     QToolButton *saveArrangementButton = nullptr;
+    // Prints the picture; its menu holds the print preview and the paper style.
+    QToolButton *printButton = nullptr;
     // The list of languages: the three built in, then a loaded one.
     QComboBox *tipolingua = nullptr;
     // Shows the current language's flag ("flag"); clicking does nothing.
@@ -125,6 +135,11 @@ public:
     // Copy and save of the picture, on the field view's keyboard menu.
     QAction *copyPictureAction = nullptr;
     QAction *savePictureAction = nullptr;
+    QAction *printAction = nullptr;
+    QAction *printPreviewAction = nullptr;
+    // Toggle, up at start: saved pictures are drawn on white, in the colours
+    // of a printed page; the screen keeps its own.
+    QAction *paperStyleAction = nullptr;
     QAction *openArrangementAction = nullptr;
     QAction *saveArrangementAction = nullptr;
     QAction *undoAction = nullptr;
@@ -143,9 +158,17 @@ public:
     void lineeClick();
     void equipotenzialiClick();
 
-    // The picture shown, to the clipboard or a file.
+    // The picture shown, to the clipboard or a file (PNG, SVG or PDF, by
+    // the file's suffix).
     void copyPicture();
     void savePicture();
+    // The view on paper, in the paper style: through the print dialog, and
+    // in the print preview.
+    void printPicture();
+    void previewPrint();
+    // What a printed page shows under the picture: the arrangement, and ΔV
+    // where equipotentials are drawn.
+    QString printCaption() const;
 
     // Languages: the start-up choice, a picked or loaded language, and the
     // texts of the current one put on every control.
@@ -192,6 +215,16 @@ private:
     void enableShortcuts(bool enabled);
     void showPictureMenu(QPoint globalPosition);
     QString askPictureFile(const QString &suggested);
+    void createPrintTools();
+    // The document's name and the page's orientation, that of the picture.
+    void preparePrinter(QPrinter &printer) const;
+    // Draws the view on the printer's page.
+    void printOn(QPrinter &printer);
+    // The figure of the view as it is now, in the given style.
+    ViewFigure currentFigure(FigureStyle style) const;
+    // The screen's resolution, where it differs from the one the view was
+    // drawn at: draws the view again at the new one.
+    void redrawForDevice();
     // Assistive technology reads the field view by its configuration and its readouts.
     void nameFieldView();
     void nameReadouts();

@@ -299,7 +299,8 @@ void Tfmain::requestOwnRedraw()
         return;
     const QSize size = pictureSize();
     m_redrawer->request({m_own.arrangement, size.width(), size.height(), linee->isChecked(),
-                         equipotenziali->isChecked(), fieldView.threads, ++m_requested});
+                         equipotenziali->isChecked(), drawingArea->devicePixelRatioF(), fieldView.threads,
+                         ++m_requested});
 }
 
 void Tfmain::takeOwnRedraw()
@@ -315,14 +316,17 @@ void Tfmain::takeOwnRedraw()
     // The readouts stay until the probe writes new ones.
     drawn.panels.caption = fieldView.panels.caption;
     std::swap(fieldView, drawn);
+    std::swap(devicePicture, result->devicePicture);
     m_redrawer->recycle(std::move(drawn));
     // A drag may have gone on while it was drawn: the probe reads the newest.
     fieldView.arrangement = m_own.arrangement;
     m_shownGeneration = result->generation;
     ++m_ownPicturesShown;
     ++m_dragPictures;
-    if (m_probeAt && drawingArea->openArea().contains(*m_probeAt))
+    if (m_probeAt && drawingArea->openArea().contains(*m_probeAt)) {
         fieldView.probe(OwnArrangement, componenti->isChecked(), m_probeAt->x(), m_probeAt->y());
+        devicePicture.probe(fieldView);
+    }
     showPanels();
     drawingArea->update();
     describeReadouts();

@@ -46,6 +46,7 @@ void Tfmain::FormActivate()
     const PixelRect changed =
         fieldView.redraw(configuration, linee->isChecked(), picture.width(), picture.height(), progress,
                          equipotenziali->isChecked());
+    devicePicture.redraw(fieldView, configuration, drawingArea->devicePixelRatioF(), fieldView.threads);
     showPanels();
     repaintArea(changed);
 
@@ -64,7 +65,8 @@ void Tfmain::FormMouseMove(int x, int y)
 {
     m_probeAt = QPoint(x, y);
     dragTo(QPoint(x, y));
-    const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y);
+    const PixelRect changed = fieldView.probe(cariche->currentIndex(), componenti->isChecked(), x, y)
+                                  .united(devicePicture.probe(fieldView));
     showPanels();
     repaintArea(changed);
     describeReadouts();
@@ -76,8 +78,19 @@ void Tfmain::FormMouseUp(int x, int y)
     if (endDrag(QPoint(x, y)))
         return;
     m_lastClick = QPoint(x, y);
-    const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y);
+    const PixelRect changed = fieldView.click(cariche->currentIndex(), componenti->isChecked(), x, y)
+                                  .united(devicePicture.click(fieldView));
     repaintArea(changed);
+}
+
+void Tfmain::redrawForDevice()
+{
+    const qreal ratio = drawingArea->devicePixelRatioF();
+    if (!m_drawn || ratio == devicePicture.ratio())
+        return;
+    // The view's shapes are what it shows now, marks and probe included.
+    devicePicture.redraw(fieldView, cariche->currentIndex(), ratio, fieldView.threads);
+    drawingArea->update();
 }
 
 QSize Tfmain::pictureSize() const

@@ -177,6 +177,7 @@ void Tfmain::ApplyLanguage()
     extraHint(editArrangement, ExtraText::hintEditArrangement);
     extraHint(openArrangementButton, ExtraText::hintOpenArrangement);
     extraHint(saveArrangementButton, ExtraText::hintSaveArrangement);
+    extraHint(printButton, ExtraText::hintPrint);
     // A band and its overflow button are read out by name, never as an unnamed button.
     for (QToolBar *band : {ToolBar4, ToolBar1}) {
         band->setAccessibleName(extra(int(band == ToolBar4 ? ExtraText::fieldBandName : ExtraText::languageBandName)));
@@ -187,6 +188,9 @@ void Tfmain::ApplyLanguage()
     saveArrangementAction->setText(extra(int(ExtraText::hintSaveArrangement)));
     undoAction->setText(extra(int(ExtraText::actionUndo)));
     redoAction->setText(extra(int(ExtraText::actionRedo)));
+    printAction->setText(extra(int(ExtraText::actionPrint)));
+    printPreviewAction->setText(extra(int(ExtraText::actionPrintPreview)));
+    paperStyleAction->setText(extra(int(ExtraText::actionPaperStyle)));
 
     // Renaming keeps the selected configuration: the probe and the marks must
     // go on computing the arrangement that the picture shows.

@@ -2,7 +2,12 @@
 #include "app/quadro.h"
 
 #include "app/fieldviewwidget.h"
+#include "field/view/figureraster.h"
+#include "field/view/figuresvg.h"
+#include "lang/extratexts.h"
 #include "lang/filereplacement.h"
+#include "ui/figurepainter.h"
+#include "ui/pictureimage.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -11,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
@@ -29,20 +35,37 @@ QString pictureFileName(const QString &configurationText)
     return (name.isEmpty() ? QStringLiteral("voltaria") : name) + QStringLiteral(".png");
 }
 
-// Why the picture could not be saved; empty once it is. Only a regular file
+// The kinds of file the picture is saved as, each with its dialog filter;
+// the file's suffix says which one a name asks for, PNG where it says none.
+struct PictureFormat {
+    QLatin1StringView suffix;
+    ExtraText filterName;
+};
+constexpr PictureFormat pictureFormats[] = {
+    {QLatin1StringView("png"), ExtraText::pngPictures},
+    {QLatin1StringView("svg"), ExtraText::svgDrawings},
+    {QLatin1StringView("pdf"), ExtraText::pdfDocuments},
+};
+
+QLatin1StringView formatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (const PictureFormat &format : pictureFormats) {
+        if (suffix.compare(format.suffix, Qt::CaseInsensitive) == 0)
+            return format.suffix;
+    }
+    return pictureFormats[0].suffix;
+}
+
+// Why the file could not be saved; empty once it is. Only a regular file
 // is written, and whole before it replaces the old one; a FIFO is refused at
 // once rather than waited on.
-QString savePng(const QImage &picture, const QString &path)
+QString saveWhole(const QByteArray &contents, const QString &path)
 {
     FileReplacement file(QFile::encodeName(path).toStdString(), FileReplacement::OtherTargets::refused);
     if (!file.isOpen())
         return QString::fromStdString(file.error());
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    QImageWriter writer(&png, "png");
-    if (!writer.write(picture))
-        return writer.errorString();
-    if (!file.write(png.data().constData(), std::size_t(png.size())) || !file.commit())
+    if (!file.write(contents.constData(), std::size_t(contents.size())) || !file.commit())
         return QString::fromStdString(file.error());
     return {};
 }
@@ -53,8 +76,19 @@ QString Tfmain::askPictureFile(const QString &suggested)
 {
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(tr("PNG pictures (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    QStringList filters;
+    for (const PictureFormat &format : pictureFormats)
+        filters << extra(int(format.filterName)) + QStringLiteral(" (*.%1)").arg(format.suffix);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(pictureFormats[0].suffix);
+    // The kind chosen gives the name its suffix, which says what is written.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString &filter) {
+        const QLatin1StringView suffix = pictureFormats[std::max(0, int(filters.indexOf(filter)))].suffix;
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo typed(dialog.selectedFiles().value(0));
+        if (!typed.fileName().isEmpty())
+            dialog.selectFile(typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + suffix));
+    });
     if (!m_pictureFolder.isEmpty())
         dialog.setDirectory(m_pictureFolder);
     dialog.selectFile(suggested);
@@ -69,14 +103,38 @@ void Tfmain::copyPicture()
     QGuiApplication::clipboard()->setImage(drawingArea->shownPicture());
 }
 
+ViewFigure Tfmain::currentFigure(FigureStyle style) const
+{
+    return viewFigure(fieldView, cariche->currentIndex(), style, fieldView.threads);
+}
+
 void Tfmain::savePicture()
 {
-    // The picture of the moment the user asked, whatever the dialog covers.
-    const QImage picture = drawingArea->shownPicture();
+    // The picture of the moment the user asked, whatever the dialog covers:
+    // the screen's own pixels, or the view as shapes, on white for paper.
+    const bool paper = paperStyleAction->isChecked();
+    const ViewFigure figure = currentFigure(paper ? FigureStyle::Paper : FigureStyle::Screen);
+    const QImage picture =
+        paper ? wrapPicture(figurePicture(figure, 1, fieldView.threads)).copy() : drawingArea->shownPicture();
     const QString path = choosePictureFile(pictureFileName(cariche->currentText()));
     if (path.isEmpty())
         return;
-    const QString reason = savePng(picture, path);
+    const QLatin1StringView format = formatOf(path);
+    QByteArray contents;
+    QString reason;
+    if (format == pictureFormats[1].suffix) {
+        contents = QByteArray::fromStdString(figureSvg(figure));
+    } else if (format == pictureFormats[2].suffix) {
+        contents = figurePdfDocument(figure);
+    } else {
+        QBuffer png(&contents);
+        png.open(QIODevice::WriteOnly);
+        QImageWriter writer(&png, "png");
+        if (!writer.write(picture))
+            reason = writer.errorString();
+    }
+    if (reason.isEmpty())
+        reason = saveWhole(contents, path);
     if (reason.isEmpty())
         return;
     QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
@@ -91,6 +149,9 @@ void Tfmain::showPictureMenu(QPoint globalPosition)
     QMenu menu(this);
     menu.addAction(copyPictureAction);
     menu.addAction(savePictureAction);
+    menu.addAction(printAction);
+    menu.addAction(printPreviewAction);
+    menu.addAction(paperStyleAction);
     menu.addSeparator();
     menu.addAction(openArrangementAction);
     if (cariche->currentIndex() == OwnArrangement)

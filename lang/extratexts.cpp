@@ -11,8 +11,8 @@ struct BuiltIn {
     std::string_view english;
 };
 
-// Windows-1252 bytes: \xE0 à, \xE8 è, \xE9 é.
-constexpr std::array<BuiltIn, 27> extraTexts{{
+// Windows-1252 bytes: \xE0 à, \xE7 ç, \xE8 è, \xE9 é.
+constexpr std::array<BuiltIn, 34> extraTexts{{
     {"linee equipotenziali", "lignes \xE9quipotentielles", "equipotential lines"},
     {"disposizione propria", "disposition personnelle", "own arrangement"},
     {"aggiungi una carica +1", "ajouter une charge +1", "add a charge of +1"},
@@ -43,6 +43,13 @@ constexpr std::array<BuiltIn, 27> extraTexts{{
     {"aumenta la carica", "augmenter la charge", "raise the charge"},
     {"diminuisci la carica", "diminuer la charge", "lower the charge"},
     {"rimuovi la carica", "supprimer la charge", "remove the charge"},
+    {"Immagini PNG", "Images PNG", "PNG pictures"},
+    {"Disegni SVG", "Dessins SVG", "SVG drawings"},
+    {"Documenti PDF", "Documents PDF", "PDF documents"},
+    {"S&tampa...", "&Imprimer...", "&Print..."},
+    {"&Anteprima di stampa...", "&Aper\xE7u avant impression...", "Print pre&view..."},
+    {"Stile &carta (sfondo bianco)", "Style &papier (fond blanc)", "Paper st&yle (white background)"},
+    {"stampa la figura (Ctrl+P)", "imprimer la figure (Ctrl+P)", "print the picture (Ctrl+P)"},
 }};
 
 } // namespace

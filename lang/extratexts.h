@@ -41,6 +41,15 @@ enum class ExtraText : int {
     menuRaiseCharge,
     menuLowerCharge,
     menuRemoveCharge,
+    // The picture's save dialog's filters; "(*.png)" and so on follow each.
+    pngPictures,
+    svgDrawings,
+    pdfDocuments,
+    // Printing the picture, and its toggle for saving it on white as for paper.
+    actionPrint,
+    actionPrintPreview,
+    actionPaperStyle,
+    hintPrint,
 };
 
 // The text in a language column (0 Italian, 1 French, 2 English, 3 the

@@ -178,3 +178,10 @@ ViewFigure viewFigure(const FieldView &view, int configuration, FigureStyle styl
     build.marks(view.probeMarks, ShapeRole::Probe);
     return figure;
 }
+
+std::vector<FigureShape> markShapes(const std::vector<MarkShape> &marks, ShapeRole role, FigureStyle style)
+{
+    ViewFigure figure;
+    FigureBuilder(figure, style).marks(marks, role);
+    return std::move(figure.shapes);
+}

@@ -3,6 +3,7 @@
 
 #include "field/raster/colour.h"
 #include "field/raster/polyline.h"
+#include "field/view/markshape.h"
 
 #include <cstdint>
 #include <string_view>
@@ -65,3 +66,8 @@ struct ViewFigure {
 // as contours of the same levels (the redraw keeps only their pixels), on
 // `threads` as threadCount takes them.
 ViewFigure viewFigure(const FieldView &view, int configuration, FigureStyle style, int threads = 0);
+
+// The shapes of click marks (role Mark) or of the probe's arrows (Probe),
+// as viewFigure draws them last, so that a picture of the rest can take
+// new marks and arrows on top without being drawn again.
+std::vector<FigureShape> markShapes(const std::vector<MarkShape> &marks, ShapeRole role, FigureStyle style);

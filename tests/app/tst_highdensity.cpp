@@ -2,6 +2,7 @@
 #include "app/fieldviewwidget.h"
 #include "app/quadro.h"
 #include "app/windowfont.h"
+#include "ui/pictureimage.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -10,6 +11,100 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+bool lit(QRgb pixel)
+{
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) > 96;
+}
+
+// Of the lit device pixels, the share that sits in a uniform block of
+// ratio x ratio aligned on the picture's pixels: a picture scaled up makes
+// every line of such blocks, one drawn at the device's resolution almost none.
+double blockedShare(const QImage &shown, int ratio)
+{
+    qint64 litPixels = 0;
+    qint64 blocked = 0;
+    for (int y = 0; y + ratio <= shown.height(); y += ratio) {
+        for (int x = 0; x + ratio <= shown.width(); x += ratio) {
+            const QRgb first = shown.pixel(x, y);
+            int litHere = 0;
+            bool uniform = true;
+            for (int dy = 0; dy < ratio; ++dy) {
+                for (int dx = 0; dx < ratio; ++dx) {
+                    litHere += lit(shown.pixel(x + dx, y + dy));
+                    uniform = uniform && shown.pixel(x + dx, y + dy) == first;
+                }
+            }
+            litPixels += litHere;
+            if (uniform && litHere == ratio * ratio)
+                blocked += litHere;
+        }
+    }
+    return litPixels ? double(blocked) / double(litPixels) : 0;
+}
+
+// The share of `from`'s lit pixels that have a lit pixel of `to` within
+// `reach` of `to`'s pixels, where `to` has `scale` pixels to one of `from`.
+double litNear(const QImage &from, const QImage &to, double scale, int reach)
+{
+    qint64 litPixels = 0;
+    qint64 near = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            if (!lit(from.pixel(x, y)))
+                continue;
+            ++litPixels;
+            const int cx = int(std::floor((x + 0.5) * scale));
+            const int cy = int(std::floor((y + 0.5) * scale));
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy) {
+                for (int dx = -reach; dx <= reach && !found; ++dx)
+                    found = to.rect().contains(cx + dx, cy + dy) && lit(to.pixel(cx + dx, cy + dy));
+            }
+            near += found;
+        }
+    }
+    return litPixels ? double(near) / double(litPixels) : 0;
+}
+
+// The device pixels the field view shows.
+QImage grabbed(const Tfmain &fmain)
+{
+    QImage shown = fmain.drawingArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+QImage viewPixels(const Picture &picture)
+{
+    return wrapPicture(picture).copy();
+}
+
+bool showWithLines(Tfmain &fmain, int configuration, bool equipotentials)
+{
+    fmain.resize(700, 500);
+    fmain.show();
+    if (!QTest::qWaitForWindowExposed(&fmain))
+        return false;
+    fmain.linee->setChecked(true);
+    fmain.equipotenziali->setChecked(equipotentials);
+    fmain.cariche->setCurrentIndex(configuration == OwnArrangement ? Dipole : configuration);
+    fmain.FormActivate();
+    if (configuration == OwnArrangement) {
+        // The dipole's own copy, with a charge moved, drawn on its thread.
+        fmain.editArrangement->click();
+        QTest::keyClick(fmain.drawingArea, Qt::Key_N);
+        QTest::keyClick(fmain.drawingArea, Qt::Key_Up, Qt::ShiftModifier);
+        return QTest::qWaitFor([&] { return !fmain.ownRedrawPending(); }, 60000);
+    }
+    return true;
+}
+
+} // namespace
 
 // The main window on an ordinary screen and on one of more device pixels per
 // pixel: ctest runs this twice, the second time with QT_SCALE_FACTOR=2.
@@ -23,7 +118,10 @@ private slots:
     void windowTakesTheFontOfItsScreen();
     void stripKeepsItsLogicalLayout();
     void toolPicturesAtDeviceResolution();
-    void fieldPictureScaledWithoutBlur();
+    void ordinaryScreenShowsTheViewsOwnPixels();
+    void denseScreenDrawsLinesAtItsResolution_data();
+    void denseScreenDrawsLinesAtItsResolution();
+    void probeAndMarksDrawnOverTheCachedPicture();
 };
 
 void TestHighDensity::fontForRatio_data()
@@ -92,31 +190,87 @@ void TestHighDensity::toolPicturesAtDeviceResolution()
     }
 }
 
-void TestHighDensity::fieldPictureScaledWithoutBlur()
+// At a ratio of 1 the window shows the view's own pixels, exact.
+void TestHighDensity::ordinaryScreenShowsTheViewsOwnPixels()
 {
     Tfmain fmain;
-    fmain.resize(700, 500);
-    fmain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fmain));
-    fmain.cariche->setCurrentIndex(Dipole);
-    fmain.FormActivate();
+    QVERIFY(showWithLines(fmain, Dipole, true));
+    if (fmain.devicePixelRatioF() != 1)
+        QSKIP("an ordinary screen's case");
+    QVERIFY(!fmain.drawingArea->showsDevicePixels());
+    const QImage shown = grabbed(fmain);
+    QCOMPARE(shown, viewPixels(fmain.fieldView.window).copy(shown.rect()));
+}
 
-    const QImage shown = fmain.drawingArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int ratio = qRound(shown.devicePixelRatio());
-    QCOMPARE(shown.size(), fmain.drawingArea->size() * ratio);
-    // Every device pixel of a picture pixel has that pixel's colour, across
-    // the edge of a charge where a smoothing scaler would mix colours.
-    const Picture &picture = fmain.fieldView.window;
-    const int chargeX = fmain.fieldView.centreX - fmain.fieldView.chargeOffset;
-    const int chargeY = fmain.fieldView.centreY;
-    for (int y = chargeY - 12; y <= chargeY + 12; ++y) {
-        for (int x = chargeX - 12; x <= chargeX + 12; ++x) {
-            const QRgb expected = 0xFF000000u | picture.pixel(x, y);
-            for (int dy = 0; dy < ratio; ++dy)
-                for (int dx = 0; dx < ratio; ++dx)
-                    QCOMPARE(shown.pixel(x * ratio + dx, y * ratio + dy), expected);
-        }
-    }
+void TestHighDensity::denseScreenDrawsLinesAtItsResolution_data()
+{
+    QTest::addColumn<int>("configuration");
+    QTest::addColumn<bool>("equipotentials");
+
+    QTest::newRow("dipole, traced lines") << int(Dipole) << false;
+    QTest::newRow("wire, straight lines") << int(ChargedWire) << false;
+    QTest::newRow("quadrupole with equipotentials") << int(Quadrupole) << true;
+    QTest::newRow("own arrangement, drawn on its thread") << int(OwnArrangement) << true;
+}
+
+// Where a pixel is two device pixels the lines are drawn at the device's
+// resolution: almost none of their pixels form the 2 x 2 blocks of a picture
+// scaled up, and they lie where the view's own lines lie, in both directions.
+void TestHighDensity::denseScreenDrawsLinesAtItsResolution()
+{
+    QFETCH(int, configuration);
+    QFETCH(bool, equipotentials);
+
+    Tfmain fmain;
+    QVERIFY(showWithLines(fmain, configuration, equipotentials));
+    const qreal ratio = fmain.devicePixelRatioF();
+    if (ratio != 2)
+        QSKIP("a screen of two device pixels per pixel's case");
+    QVERIFY(fmain.drawingArea->showsDevicePixels());
+    const QImage shown = grabbed(fmain);
+    QCOMPARE(shown.size(), fmain.drawingArea->size() * 2);
+    const QImage view = viewPixels(fmain.fieldView.window);
+
+    const double blocked = blockedShare(shown, 2);
+    qInfo("line pixels in uniform 2x2 blocks: %.2f %% (the view scaled up: %.2f %%)", 100 * blocked,
+          100 * blockedShare(view.scaled(view.size() * 2), 2));
+    QVERIFY2(blocked < 0.05, qPrintable(QString::number(blocked)));
+    const double shownOnView = litNear(shown, view, 0.5, 2);
+    const double viewOnShown = litNear(view, shown, 2, 3);
+    qInfo("lit device pixels near the view's: %.4f, the view's near device pixels: %.4f", shownOnView, viewOnShown);
+    QVERIFY2(shownOnView > 0.99, qPrintable(QString::number(shownOnView)));
+    QVERIFY2(viewOnShown > 0.99, qPrintable(QString::number(viewOnShown)));
+}
+
+// The probe's arrows and the marks of clicks are drawn over the cached
+// picture, at the pointer's place in the view's pixels, and leave it just as
+// a picture drawn afresh from the view's shapes.
+void TestHighDensity::probeAndMarksDrawnOverTheCachedPicture()
+{
+    Tfmain fmain;
+    QVERIFY(showWithLines(fmain, Dipole, false));
+    fmain.componenti->setChecked(true);
+    if (fmain.devicePixelRatioF() != 2)
+        QSKIP("a screen of two device pixels per pixel's case");
+    const QPoint centre(fmain.fieldView.centreX, fmain.fieldView.centreY);
+    QTest::mouseMove(fmain.drawingArea, centre + QPoint(100, -120));
+    QTest::mouseRelease(fmain.drawingArea, Qt::LeftButton, Qt::NoModifier, centre + QPoint(100, -120));
+    QTest::mouseMove(fmain.drawingArea, centre + QPoint(-60, 150));
+    QTest::mouseRelease(fmain.drawingArea, Qt::LeftButton, Qt::NoModifier, centre + QPoint(-60, 150));
+    const QPoint last = centre + QPoint(180, 90);
+    QTest::mouseMove(fmain.drawingArea, last);
+
+    DevicePicture afresh;
+    afresh.redraw(fmain.fieldView, Dipole, 2);
+    QVERIFY(viewPixels(fmain.devicePicture.window()) == viewPixels(afresh.window()));
+    // The arrow starts at the pointer, in the view's pixels.
+    const QImage shown = grabbed(fmain);
+    bool arrowThere = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            arrowThere = arrowThere || lit(shown.pixel(2 * last.x() + dx, 2 * last.y() + dy));
+    QVERIFY(arrowThere);
+    QCOMPARE(shown, viewPixels(fmain.devicePicture.window()).copy(shown.rect()));
 }
 
 QTEST_MAIN(TestHighDensity)

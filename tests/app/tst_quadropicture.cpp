@@ -224,14 +224,18 @@ void QuadroPictureTest::menuKeyOffersCopyAndSave()
     QContextMenuEvent byMenuKey(QContextMenuEvent::Keyboard, inside, fmain.drawingArea->mapToGlobal(inside));
     QApplication::sendEvent(fmain.drawingArea, &byMenuKey);
 
-    // Then, apart, the arrangement files and undo; saving one is offered
-    // only while the own arrangement shows.
-    QCOMPARE(offered.size(), 6);
-    QCOMPARE(offered.mid(0, 2), (QList<QAction *>{fmain.copyPictureAction, fmain.savePictureAction}));
-    QVERIFY(offered.at(2)->isSeparator());
-    QCOMPARE(offered.mid(3), (QList<QAction *>{fmain.openArrangementAction, fmain.undoAction, fmain.redoAction}));
+    // Then printing, its preview and the paper style; then, apart, the
+    // arrangement files and undo; saving one is offered only while the own
+    // arrangement shows.
+    QCOMPARE(offered.size(), 9);
+    QCOMPARE(offered.mid(0, 5), (QList<QAction *>{fmain.copyPictureAction, fmain.savePictureAction, fmain.printAction,
+                                                  fmain.printPreviewAction, fmain.paperStyleAction}));
+    QVERIFY(offered.at(5)->isSeparator());
+    QCOMPARE(offered.mid(6), (QList<QAction *>{fmain.openArrangementAction, fmain.undoAction, fmain.redoAction}));
     QCOMPARE(fmain.copyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(fmain.savePictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(fmain.printAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QVERIFY(fmain.paperStyleAction->isCheckable());
     QVERIFY(sameAsWindowPicture(QApplication::clipboard()->image(), fmain.fieldView.window));
 }
 

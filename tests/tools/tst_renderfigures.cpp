@@ -2,6 +2,7 @@
 #include "field/model/configuration.h"
 #include "field/view/fieldview.h"
 #include "field/view/viewfigure.h"
+#include "tests/support/figurefiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -31,78 +32,9 @@ namespace {
 constexpr int width = 640;
 constexpr int height = 480;
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
 Run render(const QStringList &arguments)
 {
     return runProgram(QStringLiteral(VOLTARIA_RENDER_PATH), arguments);
-}
-
-// The elements of each class in an SVG, and its equipotentials' potentials.
-struct SvgCensus {
-    QMap<QString, int> classes;
-    QList<double> potentials;
-    QStringList charges;
-    // The charges' centres, and the ends of each line of force, in the SVG's
-    // coordinates.
-    QList<QPointF> chargeCentres;
-    QList<std::pair<QPointF, QPointF>> lineEnds;
-    bool ok = false;
-};
-
-QPointF pointOf(const QString &text)
-{
-    const QStringList xy = text.split(u',');
-    return xy.size() == 2 ? QPointF(xy[0].toDouble(), xy[1].toDouble()) : QPointF();
-}
-
-SvgCensus censusOf(const QString &path)
-{
-    SvgCensus census;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return census;
-    QXmlStreamReader svg(&file);
-    while (!svg.atEnd()) {
-        if (svg.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const QXmlStreamAttributes attributes = svg.attributes();
-        const QString kind = attributes.value(u"class"_s).toString();
-        if (kind.isEmpty())
-            continue;
-        ++census.classes[kind];
-        if (kind == u"equipotential"_s)
-            census.potentials.append(attributes.value(u"data-potential"_s).toDouble());
-        if (kind == u"charge"_s && attributes.hasAttribute(u"data-charge"_s)) {
-            census.charges.append(attributes.value(u"data-charge"_s).toString());
-            census.chargeCentres.append(
-                {attributes.value(u"cx"_s).toDouble(), attributes.value(u"cy"_s).toDouble()});
-        }
-        if (kind == u"line-of-force"_s) {
-            const QStringList points = attributes.value(u"points"_s).toString().split(u' ');
-            census.lineEnds.append({pointOf(points.first()), pointOf(points.last())});
-        }
-    }
-    census.ok = !svg.hasError();
-    return census;
-}
-
-double luminance(QRgb pixel)
-{
-    return 0.3 * qRed(pixel) + 0.59 * qGreen(pixel) + 0.11 * qBlue(pixel);
 }
 
 double distanceToSegment(double x, double y, PathPoint a, PathPoint b)
