@@ -9,7 +9,8 @@
 // for quiet steps, whose spare lanes step a walk ahead of itself; where the
 // processor has AVX2 and FMA, the fused builds take the place of the AVX
 // and SSE2 ones, as their chains of steps are shorter; then AVX for two
-// pairs or more, SSE2 for the rest. Elsewhere the portable build alone.
+// pairs or more, SSE2 for the rest. In the page's SIMD module the SSE2
+// kernel lowered to WebAssembly SIMD. Elsewhere the portable build alone.
 
 namespace {
 
@@ -66,6 +67,15 @@ constexpr std::array builds{
                 .fewestPairs = 2,
                 .quietSteps = quietStepsAvx},
     KernelBuild{.name = "SSE2",
+                .available = always,
+                .evaluatePair = evaluateChargePairSse2,
+                .evaluatePairs = evaluateChargePairsSse2,
+                .quietSteps = quietStepsSse2},
+#endif
+#if VOLTARIA_WASM_SIMD
+    // The page's SIMD module, which the page loads only where the browser
+    // validates a SIMD module: the SSE2 kernel, lowered to WebAssembly SIMD.
+    KernelBuild{.name = "WebAssembly SIMD (the SSE2 kernel, lowered)",
                 .available = always,
                 .evaluatePair = evaluateChargePairSse2,
                 .evaluatePairs = evaluateChargePairsSse2,

@@ -483,7 +483,43 @@
     });
   }
 
+  // The program comes in two modules: voltaria.js with WebAssembly SIMD,
+  // whose tracing runs the vector kernel, and voltaria-portable.js for
+  // browsers without SIMD. Which one is decided by what the browser does,
+  // not by its name: whether it validates this tiny module, one function
+  // that returns a v128 constant.
+  const simdProbe = new Uint8Array([
+    0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, // magic, version
+    0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7b, // one type: () -> v128
+    0x03, 0x02, 0x01, 0x00, // one function of it
+    0x0a, 0x16, 0x01, 0x14, 0x00, 0xfd, 0x0c, // its body: v128.const ...
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // ... of sixteen zero bytes
+    0x0b, // end
+  ]);
+
+  function hasSimd() {
+    try {
+      return typeof WebAssembly === 'object' && WebAssembly.validate(simdProbe);
+    } catch (error) {
+      return false;
+    }
+  }
+
+  function loadScript(address) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = address;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${address} did not load`));
+      document.body.appendChild(script);
+    });
+  }
+
   async function start() {
+    const simd = hasSimd();
+    // For the page's tests: which module runs.
+    document.documentElement.dataset.module = simd ? 'simd' : 'portable';
+    await loadScript(simd ? 'voltaria.js' : 'voltaria-portable.js');
     core = await createVoltaria({
       page: {
         appendFlagPicture(name) {

@@ -10,12 +10,15 @@
 unsigned evaluateChargePairPortable(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
 void quietStepsPortable(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 
-#if VOLTARIA_X86_KERNELS
+// SSE2 on x86-64, and in the page's SIMD build lowered to WebAssembly SIMD.
+#if VOLTARIA_X86_KERNELS || VOLTARIA_WASM_SIMD
 unsigned evaluateChargePairSse2(const ChargePairLanes &charges, float x, float y, ChargeValues &out);
 void evaluateChargePairsSse2(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                              ChargeValues out[], unsigned proven[]);
 void quietStepsSse2(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+#endif
 
+#if VOLTARIA_X86_KERNELS
 void evaluateChargePairsAvx(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                             ChargeValues out[], unsigned proven[]);
 void quietStepsAvx(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline x86-64 build of the kernel: SSE2, which every x86-64 has,
-// one pair of charges per vector.
+// one pair of charges per vector. The page's SIMD module compiles it too,
+// with Emscripten lowering each intrinsic to WebAssembly SIMD.
 #include "field/tracing/kernels/builds.h"
 #include "field/model/numbers.h"
 
