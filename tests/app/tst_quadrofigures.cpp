@@ -310,8 +310,10 @@ void QuadroFiguresTest::printingDrawsThePageInPaperStyle()
         }
         return std::pair(first, last);
     };
-    const auto [top, bottom] = frameEdges(true);
-    const auto [left, right] = frameEdges(false);
+    // Plain ints, not structured bindings: clang 14 cannot capture those in a lambda.
+    const auto [rowFirst, rowLast] = frameEdges(true);
+    const auto [columnFirst, columnLast] = frameEdges(false);
+    const int top = rowFirst, bottom = rowLast, left = columnFirst, right = columnLast;
     const int width = fmain.fieldView.viewWidth;
     const int height = fmain.fieldView.viewHeight;
     QVERIFY(left >= 0 && right > left && top >= 0 && bottom > top);
