@@ -216,7 +216,9 @@ void QuadroPictureTest::menuKeyOffersCopyAndSave()
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        offered = menu->actions();
+        // The menu's separators die with the menu: keep them as null.
+        for (QAction *action : menu->actions())
+            offered.append(action->isSeparator() ? nullptr : action);
         menu->close();
         offered.constFirst()->trigger();
     });
@@ -230,7 +232,7 @@ void QuadroPictureTest::menuKeyOffersCopyAndSave()
     QCOMPARE(offered.size(), 9);
     QCOMPARE(offered.mid(0, 5), (QList<QAction *>{fmain.copyPictureAction, fmain.savePictureAction, fmain.printAction,
                                                   fmain.printPreviewAction, fmain.paperStyleAction}));
-    QVERIFY(offered.at(5)->isSeparator());
+    QCOMPARE(offered.at(5), nullptr);
     QCOMPARE(offered.mid(6), (QList<QAction *>{fmain.openArrangementAction, fmain.undoAction, fmain.redoAction}));
     QCOMPARE(fmain.copyPictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     QCOMPARE(fmain.savePictureAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
