@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/devicepicture.h"
+#include "field/view/devicepicture.h"
 #include "field/view/fieldview.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fieldviewwidget.h"
 
-#include "app/devicepicture.h"
+#include "field/view/devicepicture.h"
 #include "field/raster/picture.h"
 #include "ui/pictureimage.h"
 

@@ -322,3 +322,19 @@ QIcon printerPicture()
         p.drawLine(QPointF(5, 3.5), QPointF(11, 3.5));
     });
 }
+
+QIcon drawingPicture()
+{
+    return paintIcon([](QPainter &p) {
+        p.fillRect(1, 1, 10, 14, Qt::white);
+        p.fillRect(1, 1, 10, 1, QColor(120, 120, 120));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(64, 64, 64), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(-2.5, 4.5, 9, 9), 0, 90 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 0, 0));
+        p.drawEllipse(QPointF(2, 9), 1.6, 1.6);
+        arrow(p, QPointF(13, 4), QPointF(13, 15), QColor(0, 110, 0));
+    });
+}

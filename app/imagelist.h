@@ -61,3 +61,7 @@ QIcon saveArrangementPicture();
 
 // A printer with a sheet coming out, for printing the picture.
 QIcon printerPicture();
+
+// A sheet with a line of force round a charge and an arrow down, for the
+// page's download of the picture as a drawing.
+QIcon drawingPicture();

@@ -3,7 +3,7 @@
 
 #include "app/arrangementcommand.h"
 #include "app/commandline.h"
-#include "app/devicepicture.h"
+#include "field/view/devicepicture.h"
 #include "app/imagelist.h"
 #include "field/view/fieldview.h"
 #include "lang/languages.h"

@@ -12,7 +12,7 @@ struct BuiltIn {
 };
 
 // Windows-1252 bytes: \xE0 à, \xE7 ç, \xE8 è, \xE9 é.
-constexpr std::array<BuiltIn, 34> extraTexts{{
+constexpr std::array<BuiltIn, 35> extraTexts{{
     {"linee equipotenziali", "lignes \xE9quipotentielles", "equipotential lines"},
     {"disposizione propria", "disposition personnelle", "own arrangement"},
     {"aggiungi una carica +1", "ajouter une charge +1", "add a charge of +1"},
@@ -50,6 +50,8 @@ constexpr std::array<BuiltIn, 34> extraTexts{{
     {"&Anteprima di stampa...", "&Aper\xE7u avant impression...", "Print pre&view..."},
     {"Stile &carta (sfondo bianco)", "Style &papier (fond blanc)", "Paper st&yle (white background)"},
     {"stampa la figura (Ctrl+P)", "imprimer la figure (Ctrl+P)", "print the picture (Ctrl+P)"},
+    {"scarica la figura come disegno SVG", "t\xE9l\xE9" "charger la figure en dessin SVG",
+     "download the picture as an SVG drawing"},
 }};
 
 } // namespace

@@ -50,6 +50,8 @@ enum class ExtraText : int {
     actionPrintPreview,
     actionPaperStyle,
     hintPrint,
+    // The page's download of the picture as an SVG drawing.
+    hintSaveDrawing,
 };
 
 // The text in a language column (0 Italian, 1 French, 2 English, 3 the

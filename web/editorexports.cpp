@@ -11,7 +11,6 @@
 #include "lang/cp1252.h"
 #include "lang/extratexts.h"
 #include "tools/jsonstring.h"
-#include "web/canvaspixels.h"
 #include "web/mainpage.h"
 #include "web/pageinstance.h"
 
@@ -71,7 +70,8 @@ void redrawOwn()
                                     page.equipotentialsDown);
     if (pointerAt)
         changed = changed.united(view.probe(OwnArrangement, page.componentsDown, pointerAt->x, pointerAt->y));
-    canvasPixels().update(view.window, changed);
+    page.devicePicture.redraw(view, OwnArrangement, page.deviceRatio, view.threads);
+    showOnCanvas(changed);
 }
 
 // The result of an edit for the page: 0 not taken, 1 taken, 2 taken and the

@@ -27,18 +27,13 @@ double lastReturnToBrowser = 0;
 
 MainPage &page = mainPage();
 CanvasPixels &canvas = canvasPixels();
-std::array<int, 6> changedArea{};
+std::array<int, 8> changedArea{};
 std::string reply;
 
 const char *answer(std::string text)
 {
     reply = std::move(text);
     return reply.c_str();
-}
-
-void show(const PixelRect &changed)
-{
-    canvas.update(page.fieldView.window, changed);
 }
 
 // The start-up language files and their flags come embedded under their
@@ -94,8 +89,10 @@ EMSCRIPTEN_KEEPALIVE void voltariaStart(const char *languageTag)
     page.startUp(languageTag);
 }
 
-EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight)
+// The client area in CSS pixels, and the browser's device pixels to one.
+EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight, double deviceRatio)
 {
+    page.deviceRatio = deviceRatio;
     const RedrawProgress progress{
         [] {
             pageShowProgress(0);
@@ -107,17 +104,24 @@ EMSCRIPTEN_KEEPALIVE void voltariaRedraw(int clientWidth, int clientHeight)
         },
         [] { pageHideProgress(); },
     };
-    show(page.FormActivate(clientWidth, clientHeight, progress));
+    showOnCanvas(page.FormActivate(clientWidth, clientHeight, progress));
 }
 
 EMSCRIPTEN_KEEPALIVE void voltariaMove(int x, int y)
 {
-    show(page.FormMouseMove(x, y));
+    showOnCanvas(page.FormMouseMove(x, y));
 }
 
 EMSCRIPTEN_KEEPALIVE void voltariaRelease(int x, int y)
 {
-    show(page.FormMouseUp(x, y));
+    showOnCanvas(page.FormMouseUp(x, y));
+}
+
+// The browser's device pixels to a CSS pixel changed, the size did not.
+EMSCRIPTEN_KEEPALIVE void voltariaDeviceRatio(double deviceRatio)
+{
+    page.changeDeviceRatio(deviceRatio);
+    showOnCanvas({0, 0, page.fieldView.viewWidth, page.fieldView.viewHeight});
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *voltariaPixels()
@@ -126,11 +130,14 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t *voltariaPixels()
 }
 
 // Read by the page straight from memory after every pointer move, so no
-// text to parse: width, height, left, top, right, bottom.
+// text to parse: the canvas's width and height in its own pixels, the
+// changed area's left, top, right and bottom in them, and the canvas's
+// width and height in CSS pixels.
 EMSCRIPTEN_KEEPALIVE const int *voltariaChanged()
 {
     const PixelRect &area = canvas.changed();
-    changedArea = {canvas.width(), canvas.height(), area.left, area.top, area.right, area.bottom};
+    changedArea = {canvas.width(),          canvas.height(),         area.left, area.top, area.right, area.bottom,
+                   page.fieldView.viewWidth, page.fieldView.viewHeight};
     return changedArea.data();
 }
 
@@ -194,6 +201,17 @@ EMSCRIPTEN_KEEPALIVE const char *voltariaAbout()
 EMSCRIPTEN_KEEPALIVE const char *voltariaNotice()
 {
     return answer(noticeJson(page));
+}
+
+// The view as an SVG drawing, and the name its download is offered under.
+EMSCRIPTEN_KEEPALIVE const char *voltariaFigureSvg()
+{
+    return answer(page.figureSvgText());
+}
+
+EMSCRIPTEN_KEEPALIVE const char *voltariaFigureFileName()
+{
+    return answer(page.figureFileName());
 }
 
 EMSCRIPTEN_KEEPALIVE const char *voltariaHelpPage()

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/mainpage.h"
 
+#include "field/view/figuresvg.h"
 #include "lang/cp1252.h"
 #include "lang/filenames.h"
 #include "lang/helppagename.h"
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -14,6 +17,12 @@ namespace {
 
 // The built-in flags in the image list; language i shows picture 7 + i.
 constexpr int italianFlagPicture = 7;
+
+// The SVG's file name for each item of the configuration list; the own
+// arrangement's matches the arrangement file the page saves.
+constexpr std::array<const char *, OwnArrangement + 1> figureNames{
+    "positive-charge", "negative-charge", "dipole", "two-positive-charges", "quadrupole", "charged-wire",
+    "arrangement"};
 
 } // namespace
 
@@ -66,6 +75,7 @@ PixelRect MainPage::FormActivate(int clientWidth, int clientHeight, const Redraw
     }
     const PixelRect changed =
         fieldView.redraw(configuration, linesDown, clientWidth, clientHeight, progress, equipotentialsDown);
+    devicePicture.redraw(fieldView, configuration, deviceRatio, fieldView.threads);
     fieldControlsEnabled = true;
     componentsEnabled = configuration >= Dipole;
     return changed;
@@ -73,12 +83,46 @@ PixelRect MainPage::FormActivate(int clientWidth, int clientHeight, const Redraw
 
 PixelRect MainPage::FormMouseMove(int x, int y)
 {
-    return fieldView.probe(configuration, componentsDown, x, y);
+    return fieldView.probe(configuration, componentsDown, x, y).united(devicePicture.probe(fieldView));
 }
 
 PixelRect MainPage::FormMouseUp(int x, int y)
 {
-    return fieldView.click(configuration, componentsDown, x, y);
+    return fieldView.click(configuration, componentsDown, x, y).united(devicePicture.click(fieldView));
+}
+
+void MainPage::changeDeviceRatio(double ratio)
+{
+    if (ratio == deviceRatio)
+        return;
+    deviceRatio = ratio;
+    if (fieldView.viewWidth > 0)
+        devicePicture.redraw(fieldView, configuration, deviceRatio, fieldView.threads);
+}
+
+const Picture &MainPage::shownPicture() const
+{
+    return devicePicture.isEmpty() ? fieldView.window : devicePicture.window();
+}
+
+PixelRect MainPage::shownArea(const PixelRect &viewArea) const
+{
+    if (devicePicture.isEmpty() || viewArea.isEmpty())
+        return viewArea;
+    const double ratio = devicePicture.ratio();
+    return {int(std::floor(viewArea.left * ratio)), int(std::floor(viewArea.top * ratio)),
+            int(std::ceil(viewArea.right * ratio)), int(std::ceil(viewArea.bottom * ratio))};
+}
+
+std::string MainPage::figureSvgText() const
+{
+    return figureSvg(viewFigure(fieldView, configuration, FigureStyle::Screen, fieldView.threads));
+}
+
+std::string MainPage::figureFileName() const
+{
+    const bool listed = configuration >= 0 && configuration <= OwnArrangement;
+    return std::string(listed ? figureNames[std::size_t(configuration)] : "voltaria") + ".svg";
 }
 
 void MainPage::tipolinguaChange(int item)

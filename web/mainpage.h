@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "field/view/devicepicture.h"
 #include "field/view/fieldview.h"
 #include "lang/languages.h"
 #include "web/owneditor.h"
@@ -18,6 +19,10 @@ class MainPage
 public:
     Languages languages;
     FieldView fieldView;
+    // The browser's device pixels to a CSS pixel, which the redraws take;
+    // above 1 the canvas shows the view drawn at the device's resolution.
+    double deviceRatio = 1;
+    DevicePicture devicePicture;
 
     // The configuration list's selected item, and the three toggles.
     int configuration = PositiveCharge;
@@ -58,6 +63,22 @@ public:
     PixelRect FormActivate(int clientWidth, int clientHeight, const RedrawProgress &progress);
     PixelRect FormMouseMove(int x, int y);
     PixelRect FormMouseUp(int x, int y);
+    // The ratio changed while the size did not: only the picture at the
+    // device's resolution is drawn again, marks and probe included, as the
+    // window does when it moves to another screen.
+    void changeDeviceRatio(double ratio);
+
+    // What the canvas shows: the view's own pixels at a ratio of 1, exact
+    // as ever, else the view drawn at the device's resolution.
+    const Picture &shownPicture() const;
+    // An area of the view's pixels as the area of the shown picture that
+    // holds it.
+    PixelRect shownArea(const PixelRect &viewArea) const;
+
+    // What the view shows, as the window's save writes it in the screen
+    // style, and the name it is offered under.
+    std::string figureSvgText() const;
+    std::string figureFileName() const;
 
     void tipolinguaChange(int item);
 

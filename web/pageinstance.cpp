@@ -15,3 +15,9 @@ CanvasPixels &canvasPixels()
     static CanvasPixels canvas;
     return canvas;
 }
+
+void showOnCanvas(const PixelRect &viewArea)
+{
+    const MainPage &page = mainPage();
+    canvasPixels().update(page.shownPicture(), page.shownArea(viewArea));
+}

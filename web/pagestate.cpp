@@ -84,6 +84,8 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"linee\": " + text(page, UiEntry::hintLines)
         + ", \"equipotenziali\": "
         + jsonString(windows1252ToUtf8(extraText(ExtraText::hintEquipotentials, page.languages.languageIndex)))
+        + ", \"disegno\": "
+        + jsonString(windows1252ToUtf8(extraText(ExtraText::hintSaveDrawing, page.languages.languageIndex)))
         + ", \"aiuto\": " + text(page, UiEntry::hintHelp)
         + ", \"info\": " + text(page, UiEntry::hintAbout)
         + ", \"limba\": " + text(page, UiEntry::hintLoadLanguage) + "}"

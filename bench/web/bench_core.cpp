@@ -5,9 +5,11 @@
 // canvas and returns to the browser. For the dipole, the two positive
 // charges and the quadrupole at 1920 x 1000, the redraw with lines less the
 // redraw without, one thread; and the redraw of a teacher's arrangement of
-// four charges, as each move of a drag redraws it. The best and the median
+// four charges, as each move of a drag redraws it, and its picture at a
+// screen's resolution of two device pixels to a pixel. The best and the median
 // of the runs, in ms of CPU time (of wall-clock time with VOLTARIA_WALL_CLOCK set).
 //   bench_core [RUNS]            (node bench_core.js [RUNS] in the page's build)
+#include "field/view/devicepicture.h"
 #include "field/view/fieldview.h"
 
 #include <algorithm>
@@ -88,4 +90,7 @@ int main(int argc, char *argv[])
     view.arrangement = fourCharges;
     const Times drag = timed(runs, [&] { view.redraw(OwnArrangement, true, 1920, 1000, {}, true); });
     std::printf("own arrangement, four charges: redraw %.1f ms best, %.1f ms median\n", drag.best, drag.median);
+    DevicePicture sharp;
+    const Times dense = timed(runs, [&] { sharp.redraw(view, OwnArrangement, 2, view.threads); });
+    std::printf("  and its picture at a device ratio of 2: %.1f ms best, %.1f ms median\n", dense.best, dense.median);
 }

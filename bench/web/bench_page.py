@@ -5,8 +5,10 @@ over the charged wire with the components shown, each including the update
 of the canvas, and a drag of a charge of a four-charge own arrangement with
 its lines and equipotentials. Run from the repository after ./voltaria.sh web:
 /usr/bin/python3 bench/web/bench_page.py, or with the argument drag for the
-drag alone."""
+drag alone; --scale 2 times them at a devicePixelRatio of 2, where the page
+draws at the device's resolution."""
 
+import argparse
 import os
 import statistics
 import sys
@@ -28,9 +30,9 @@ REDRAWN = [
 ]
 
 
-def traced_redraws(browser):
+def traced_redraws(browser, scale):
     for name, query in REDRAWN:
-        browser.open(file_address(), 1920, 1000, query=query)
+        browser.open(file_address(), 1920, 1000, scale=scale, query=query)
         times = []
         for _ in range(REDRAWS):
             browser.press('pulisce')
@@ -40,8 +42,8 @@ def traced_redraws(browser):
               + ', '.join(f'{t:.0f}' for t in times) + ')')
 
 
-def wire_moves(browser):
-    browser.open(file_address(), 1920, 1000, query='?config=5&lines=1&components=1')
+def wire_moves(browser, scale):
+    browser.open(file_address(), 1920, 1000, scale=scale, query='?config=5&lines=1&components=1')
     times = []
     for i in range(MOVES):
         browser.move(700 + i % 50 * 7, 300 + i % 3 * 40)
@@ -57,8 +59,8 @@ DRAGGED = '?charges=-210,0,2;210,0,-1;0,-210,1;0,210,-2&lines=1&equipotentials=1
 DRAG_STEPS = 120
 
 
-def charge_drag(browser):
-    browser.open(file_address(), 1920, 1000, query=DRAGGED)
+def charge_drag(browser, scale):
+    browser.open(file_address(), 1920, 1000, scale=scale, query=DRAGGED)
     x, y = 960 - 210, 500
     actions = ActionBuilder(browser.driver, duration=0)
     actions.pointer_action.move_to_location(x, y)
@@ -75,12 +77,16 @@ def charge_drag(browser):
 
 
 if __name__ == '__main__':
+    parser = argparse.ArgumentParser()
+    parser.add_argument('only', nargs='?', choices=['drag'])
+    parser.add_argument('--scale', type=float, default=1, help="the browser's devicePixelRatio")
+    arguments = parser.parse_args()
     os.environ.setdefault('VOLTARIA_PAGE_DIR', 'build-web')
     browser = Browser()
     try:
-        if sys.argv[1:] != ['drag']:
-            traced_redraws(browser)
-            wire_moves(browser)
-        charge_drag(browser)
+        if arguments.only != 'drag':
+            traced_redraws(browser, arguments.scale)
+            wire_moves(browser, arguments.scale)
+        charge_drag(browser, arguments.scale)
     finally:
         browser.close()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 // Each segment is cut into pieces a few pixels long, and each piece lights
 // the pixels of its bounding box that its stroke covers: short pieces keep
@@ -87,14 +88,29 @@ public:
     {
         for (int y = m_top; y < m_bottom; ++y) {
             const std::uint8_t *row = &m_cover[std::size_t(y - m_top) * m_width];
-            for (int x = 0; x < m_width; ++x) {
+            int x = 0;
+            while (x < m_width) {
+                // Lines light a small part of a picture-wide band: eight
+                // untouched pixels are passed over at once.
+                if (x + 8 <= m_width && noneCovered(row + x)) {
+                    x += 8;
+                    continue;
+                }
                 if (row[x] != 0)
                     picture.setPixel(m_left + x, y, blend(picture.pixel(m_left + x, y), colour, row[x]));
+                ++x;
             }
         }
     }
 
 private:
+    static bool noneCovered(const std::uint8_t *eight)
+    {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, eight, sizeof bytes);
+        return bytes == 0;
+    }
+
     int m_left;
     int m_width;
     int m_top;

@@ -133,6 +133,52 @@ class Browser:
             total += int(resident.split()[1]) * 1024
         return total
 
+    def allow_downloads(self):
+        """Downloads go to a fresh folder, removed with the browser; returns it."""
+        folder = tempfile.mkdtemp(prefix='voltaria-download-', dir=self.profile)
+        self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': folder})
+        return folder
+
+    def downloaded(self, folder, name, timeout=10):
+        """The path of the download `name` once the browser has written it whole."""
+        path = os.path.join(folder, name)
+        end = time.time() + timeout
+        while time.time() < end:
+            if os.path.exists(path) and not any(entry.endswith('.crdownload') for entry in os.listdir(folder)):
+                return path
+            time.sleep(0.05)
+        raise TimeoutError(f'no download {name}; the folder holds {os.listdir(folder)}')
+
+    def blocked_share(self, ratio):
+        """Of the canvas's lit pixels, the share that sits in a uniform block
+        of ratio x ratio aligned on the picture's pixels: a picture scaled up
+        makes every line of such blocks, one drawn at the device's
+        resolution almost none."""
+        return self.script("""
+            const ratio = arguments[0];
+            const canvas = document.getElementById('field');
+            const [width, height] = [canvas.width, canvas.height];
+            const p = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+            const lit = (i) => p[i] + p[i + 1] + p[i + 2] > 96;
+            let litPixels = 0, blocked = 0;
+            for (let y = 0; y + ratio <= height; y += ratio) {
+                for (let x = 0; x + ratio <= width; x += ratio) {
+                    const first = (y * width + x) * 4;
+                    let litHere = 0, uniform = true;
+                    for (let dy = 0; dy < ratio; ++dy) {
+                        for (let dx = 0; dx < ratio; ++dx) {
+                            const i = ((y + dy) * width + x + dx) * 4;
+                            litHere += lit(i);
+                            uniform = uniform && p[i] === p[first] && p[i + 1] === p[first + 1]
+                                && p[i + 2] === p[first + 2];
+                        }
+                    }
+                    litPixels += litHere;
+                    if (uniform && litHere === ratio * ratio) blocked += litHere;
+                }
+            }
+            return litPixels ? blocked / litPixels : 0;""", ratio)
+
     def _pointer(self):
         return ActionBuilder(self.driver, duration=0)
 
@@ -166,7 +212,8 @@ class Browser:
     def compare_canvas(self, png_bytes):
         """Compares the canvas with a PNG pixel by pixel in the page: counts
         of differing pixels, of those that are a line's grey in one picture
-        and black in the other, and of grey pixels in the PNG."""
+        and black in the other, of grey pixels in the PNG and of its lit
+        pixels, whatever their colour."""
         data_url = 'data:image/png;base64,' + base64.b64encode(png_bytes).decode()
         return self.driver.execute_async_script("""
             const [address, done] = arguments;
@@ -186,15 +233,16 @@ class Browser:
                 const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
                 const grey = (p, i) => p[i] === 128 && p[i + 1] === 128 && p[i + 2] === 128;
                 const black = (p, i) => p[i] === 0 && p[i + 1] === 0 && p[i + 2] === 0;
-                let differing = 0, lineOnly = 0, lines = 0;
+                let differing = 0, lineOnly = 0, lines = 0, lit = 0;
                 const first = [];
                 for (let i = 0; i < want.length; i += 4) {
                     if (grey(want, i)) ++lines;
+                    if (want[i] + want[i + 1] + want[i + 2] > 96) ++lit;
                     if (want[i] === have[i] && want[i + 1] === have[i + 1] && want[i + 2] === have[i + 2]) continue;
                     ++differing;
                     if ((grey(want, i) && black(have, i)) || (black(want, i) && grey(have, i))) ++lineOnly;
                     if (first.length < 5) first.push([(i / 4) % image.width, Math.floor(i / 4 / image.width)]);
                 }
-                done({size: [canvas.width, canvas.height], differing, lineOnly, lines, first});
+                done({size: [canvas.width, canvas.height], differing, lineOnly, lines, lit, first});
             };
             image.src = address;""", data_url)

@@ -9,7 +9,6 @@ import json
 import os
 import subprocess
 import tempfile
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -27,15 +26,18 @@ def charges_text(charges):
     return ';'.join(f'{x},{y},{q}' for x, y, q in charges)
 
 
-def render_arrangement(width, height, charges, lines=False, equipotentials=False, components=False, moves=()):
-    """voltaria-render --arrangement's picture (PNG bytes) and the readouts
-    of its last move, for a file of these charges."""
+def render_arrangement(width, height, charges, lines=False, equipotentials=False, components=False, moves=(),
+                       scale=1, kind='png'):
+    """voltaria-render --arrangement's picture (PNG bytes, at `scale` device
+    pixels to a pixel) or drawing (kind 'svg') and the readouts of its last
+    move, for a file of these charges."""
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, 'own.voltaria')
         with open(path, 'w') as file:
             json.dump({'voltaria': 1, 'charges': [{'x': x, 'y': y, 'q': q} for x, y, q in charges]}, file)
-        out = os.path.join(folder, 'picture.png')
-        arguments = [RENDER, '--size', f'{width}x{height}', '--arrangement', path, '--json', '--out', out]
+        out = os.path.join(folder, 'picture.' + kind)
+        arguments = [RENDER, '--size', f'{width}x{height}', '--arrangement', path, '--json', '--scale', str(scale),
+                     '--out', out]
         arguments += ['--lines'] * lines + ['--equipotentials'] * equipotentials + ['--components'] * components
         for x, y in moves:
             arguments += ['--move', f'{x},{y}']
@@ -332,15 +334,9 @@ class OwnFiles(EditorTest):
         unequal = [(-180, 0, 2), (210, 0, -1)]
         self.assertShows(unequal, 'the unequal dipole made from the dipole')
 
-        folder = tempfile.mkdtemp(prefix='voltaria-download-')
-        self.browser.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
-                                            {'behavior': 'allow', 'downloadPath': folder})
+        folder = self.browser.allow_downloads()
         self.browser.press('salva')
-        saved = os.path.join(folder, 'arrangement.voltaria')
-        for _ in range(100):
-            if os.path.exists(saved):
-                break
-            time.sleep(0.05)
+        saved = self.browser.downloaded(folder, 'arrangement.voltaria')
         with open(saved) as file:
             content = json.load(file)
         self.assertEqual(content['charges'], [{'x': x, 'y': y, 'q': q} for x, y, q in unequal])

@@ -62,12 +62,13 @@ CASES = [Case(*row) for row in [
 TRACED_LINE_TOLERANCE = 1 / 10000
 
 
-def render(width, height, configuration, lines, components, events, equipotentials=False):
-    """voltaria-render's picture (PNG bytes) and its last readouts."""
+def render(width, height, configuration, lines, components, events, equipotentials=False, scale=1, kind='png'):
+    """voltaria-render's picture (PNG bytes, at `scale` device pixels to a
+    pixel) or drawing (kind 'svg') and its last readouts."""
     with tempfile.TemporaryDirectory() as folder:
-        out = os.path.join(folder, 'picture.png')
+        out = os.path.join(folder, 'picture.' + kind)
         arguments = [RENDER, '--size', f'{width}x{height}', '--config', str(configuration), '--json',
-                     '--out', out]
+                     '--scale', str(scale), '--out', out]
         arguments += ['--lines'] * lines + ['--components'] * components + ['--equipotentials'] * equipotentials
         for kind, x, y in events:
             arguments += ['--move' if kind == 'move' else '--click', f'{x},{y}']

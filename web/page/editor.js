@@ -37,7 +37,7 @@ window.voltariaEditor = function (page) {
   function overPicture(x, y) {
     const top = $('barrasotto').getBoundingClientRect().bottom;
     const bottom = $('sotto').getBoundingClientRect().top;
-    return x >= 0 && x < canvas.width && y >= top && y < bottom;
+    return x >= 0 && x < canvas.clientWidth && y >= top && y < bottom;
   }
 
   function drawSelectionRing() {

@@ -53,15 +53,26 @@
     return image;
   }
 
-  // Copies what the last handler changed from the program's picture.
+  // The picture's size in CSS pixels, as last painted, and the device
+  // pixels to a CSS pixel it was drawn for.
+  let shownSize = [0, 0];
+  let shownRatio = 1;
+  const deviceRatio = () => window.devicePixelRatio || 1;
+
+  // Copies what the last handler changed from the program's picture. Where
+  // a CSS pixel is more than one device pixel, the program's picture is
+  // drawn at the device's resolution and the canvas holds it one to one.
   function paint() {
     const at = core._voltariaChanged() / 4;
-    const [width, height, left, top, right, bottom] = core.HEAP32.subarray(at, at + 6);
+    const [width, height, left, top, right, bottom, cssWidth, cssHeight] = core.HEAP32.subarray(at, at + 8);
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      canvas.style.width = `${width}px`;
-      canvas.style.height = `${height}px`;
+    }
+    if (shownSize[0] !== cssWidth || shownSize[1] !== cssHeight) {
+      shownSize = [cssWidth, cssHeight];
+      canvas.style.width = `${cssWidth}px`;
+      canvas.style.height = `${cssHeight}px`;
     }
     if (right <= left || bottom <= top)
       return;
@@ -119,8 +130,10 @@
   function refresh() {
     const state = json(core._voltariaState(stripHeight));
     document.title = state.caption;
-    for (const [id, hint] of Object.entries(state.hints))
+    for (const [id, hint] of Object.entries(state.hints)) {
       $(id).title = hint;
+      $(id).setAttribute('aria-label', hint);
+    }
     setItems($('cariche'), state.configurations);
     $('cariche').selectedIndex = state.configuration;
     setItems($('tipolingua'), state.languages);
@@ -131,6 +144,7 @@
     $('linee').disabled = !state.fieldControlsEnabled;
     enableOwnPicture($('equipotenziali'), state.fieldControlsEnabled, 'equipotenziali');
     enableOwnPicture($('componenti'), state.componentsEnabled, 'componenti');
+    enableOwnPicture($('disegno'), state.fieldControlsEnabled, 'disegno');
     $('componenti').classList.toggle('down', state.componentsDown);
     $('linee').classList.toggle('down', state.linesDown);
     $('equipotenziali').classList.toggle('down', state.equipotentialsDown);
@@ -162,7 +176,9 @@
         redrawAgain = false;
         const started = performance.now();
         const [width, height] = clientSize();
-        await core.ccall('voltariaRedraw', null, ['number', 'number'], [width, height], { async: true });
+        shownRatio = deviceRatio();
+        await core.ccall('voltariaRedraw', null, ['number', 'number', 'number'], [width, height, shownRatio],
+          { async: true });
         paint();
         refresh();
         measure('redraw', started);
@@ -354,6 +370,37 @@
       pickedFlags.set(name, await flagPicture(core.FS.readFile(`/${name}`)));
   }
 
+  // The view as an SVG drawing, as the desktop program saves it, offered
+  // as a download.
+  function saveDrawing() {
+    const text = core.UTF8ToString(core._voltariaFigureSvg());
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'image/svg+xml' }));
+    link.download = core.UTF8ToString(core._voltariaFigureFileName());
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
+  // The page went to a screen of other density, or was zoomed without a
+  // change of size: the picture is drawn again for the device, keeping its
+  // marks and probe.
+  function followDeviceRatio() {
+    if (deviceRatio() === shownRatio)
+      return;
+    shownRatio = deviceRatio();
+    core._voltariaDeviceRatio(shownRatio);
+    paint();
+  }
+
+  function watchDeviceRatio() {
+    matchMedia(`(resolution: ${deviceRatio()}dppx)`).addEventListener('change', () => {
+      whenIdle(followDeviceRatio)();
+      watchDeviceRatio();
+    }, { once: true });
+  }
+
   function toggle(button, setter) {
     const down = !button.classList.contains('down');
     button.classList.toggle('down', down);
@@ -464,6 +511,7 @@
       document.body.dataset.ready = 'false';
       loadLanguage(files).finally(() => { document.body.dataset.ready = 'true'; });
     }));
+    $('disegno').addEventListener('click', whenIdle(saveDrawing));
     $('aiuto').addEventListener('click', whenIdle(openHelp));
     $('info').addEventListener('click', whenIdle(openAbout));
     $('aggiudu-close').addEventListener('click', () => $('aggiudu').close());
@@ -478,9 +526,12 @@
     editor.wire();
     window.addEventListener('resize', () => {
       const [width, height] = clientSize();
-      if (width !== canvas.width || height !== canvas.height)
+      if (width !== shownSize[0] || height !== shownSize[1])
         redraw();
+      else
+        whenIdle(followDeviceRatio)();
     });
+    watchDeviceRatio();
   }
 
   // The program comes in two modules: voltaria.js with WebAssembly SIMD,

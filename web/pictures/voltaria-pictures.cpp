@@ -49,8 +49,8 @@ int main(int argc, char *argv[])
     const ImageList images;
     for (int index = 0; index < images.count(); ++index)
         saved &= save(images.picture(index), folder, QString::number(index));
-    // The buttons with pictures of their own: two toggles and the own
-    // arrangement's tools, and the greyed pictures Qt makes of them for the
+    // The buttons with pictures of their own: two toggles, the own
+    // arrangement's tools and the drawing's download, and the greyed pictures Qt makes of them for the
     // disabled buttons.
     const std::pair<QIcon, QString> ownPictures[] = {
         {componentsPicture(), QStringLiteral("componenti")},
@@ -60,6 +60,7 @@ int main(int argc, char *argv[])
         {editArrangementPicture(), QStringLiteral("modifica")},
         {openArrangementPicture(), QStringLiteral("apri")},
         {saveArrangementPicture(), QStringLiteral("salva")},
+        {drawingPicture(), QStringLiteral("disegno")},
     };
     for (const auto &[icon, name] : ownPictures) {
         saved &= save(icon.pixmap(toolPictureSize), folder, name);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/devicepicture.h"
+#include "field/view/devicepicture.h"
 
 #include "field/view/figureraster.h"
 #include "field/view/fieldview.h"
