@@ -1,7 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="de">
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>raise the charge</source>
+        <translation>die Ladung erhöhen</translation>
+    </message>
+    <message>
+        <source>lower the charge</source>
+        <translation>die Ladung verringern</translation>
+    </message>
+    <message>
+        <source>remove the charge</source>
+        <translation>die Ladung entfernen</translation>
+    </message>
+    <message>
+        <source>Click to close</source>
+        <translation>Zum Schließen klicken</translation>
+    </message>
+    <message>
+        <source>The address sets nothing: %1.</source>
+        <translation>Die Adresse stellt nichts ein: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of the page</source>
+        <translation>&quot;%1&quot; ist keine Einstellung der Seite</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 nimmt %2, nicht &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 oder 1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>0 bis %1</translation>
+    </message>
+    <message>
+        <source>config and charges both choose the charges; give one of them</source>
+        <translation>config und charges wählen beide die Ladungen; gib nur eines an</translation>
+    </message>
+</context>
 <context>
     <name>Tfmain</name>
     <message>
@@ -151,53 +197,6 @@
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>MainPage</name>
-    <message>
-        <source>raise the charge</source>
-        <translation>die Ladung erhöhen</translation>
-    </message>
-    <message>
-        <source>lower the charge</source>
-        <translation>die Ladung verringern</translation>
-    </message>
-    <message>
-        <source>remove the charge</source>
-        <translation>die Ladung entfernen</translation>
-    </message>
-    <message>
-        <source>Click to close</source>
-        <translation>Zum Schließen klicken</translation>
-    </message>
-    <message>
-        <source>The address sets nothing: %1.</source>
-        <translation>Die Adresse stellt nichts ein: %1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no setting of the page</source>
-        <translation>&quot;%1&quot; ist keine Einstellung der Seite</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once</source>
-        <translation>%1 ist mehr als einmal angegeben</translation>
-    </message>
-    <message>
-        <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation>%1 nimmt %2, nicht &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source>0 or 1</source>
-        <translation>0 oder 1</translation>
-    </message>
-    <message>
-        <source>0 to %1</source>
-        <translation>0 bis %1</translation>
-    </message>
-    <message>
-        <source>config and charges both choose the charges; give one of them</source>
-        <translation>config und charges wählen beide die Ladungen; gib nur eines an</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="es">
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>raise the charge</source>
+        <translation>aumentar la carga</translation>
+    </message>
+    <message>
+        <source>lower the charge</source>
+        <translation>disminuir la carga</translation>
+    </message>
+    <message>
+        <source>remove the charge</source>
+        <translation>quitar la carga</translation>
+    </message>
+    <message>
+        <source>Click to close</source>
+        <translation>Haz clic para cerrar</translation>
+    </message>
+    <message>
+        <source>The address sets nothing: %1.</source>
+        <translation>La dirección no ajusta nada: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of the page</source>
+        <translation>&quot;%1&quot; no es un ajuste de la página</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 se da más de una vez</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 admite %2, no &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 o 1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>de 0 a %1</translation>
+    </message>
+    <message>
+        <source>config and charges both choose the charges; give one of them</source>
+        <translation>config y charges eligen ambos las cargas; indica solo uno</translation>
+    </message>
+</context>
 <context>
     <name>Tfmain</name>
     <message>
@@ -151,53 +197,6 @@
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>MainPage</name>
-    <message>
-        <source>raise the charge</source>
-        <translation>aumentar la carga</translation>
-    </message>
-    <message>
-        <source>lower the charge</source>
-        <translation>disminuir la carga</translation>
-    </message>
-    <message>
-        <source>remove the charge</source>
-        <translation>quitar la carga</translation>
-    </message>
-    <message>
-        <source>Click to close</source>
-        <translation>Haz clic para cerrar</translation>
-    </message>
-    <message>
-        <source>The address sets nothing: %1.</source>
-        <translation>La dirección no ajusta nada: %1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no setting of the page</source>
-        <translation>&quot;%1&quot; no es un ajuste de la página</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once</source>
-        <translation>%1 se da más de una vez</translation>
-    </message>
-    <message>
-        <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation>%1 admite %2, no &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source>0 or 1</source>
-        <translation>0 o 1</translation>
-    </message>
-    <message>
-        <source>0 to %1</source>
-        <translation>de 0 a %1</translation>
-    </message>
-    <message>
-        <source>config and charges both choose the charges; give one of them</source>
-        <translation>config y charges eligen ambos las cargas; indica solo uno</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="fr">
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>raise the charge</source>
+        <translation>augmenter la charge</translation>
+    </message>
+    <message>
+        <source>lower the charge</source>
+        <translation>diminuer la charge</translation>
+    </message>
+    <message>
+        <source>remove the charge</source>
+        <translation>supprimer la charge</translation>
+    </message>
+    <message>
+        <source>Click to close</source>
+        <translation>Cliquer pour fermer</translation>
+    </message>
+    <message>
+        <source>The address sets nothing: %1.</source>
+        <translation>L&apos;adresse ne règle rien : %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of the page</source>
+        <translation>&quot;%1&quot; n&apos;est pas un réglage de la page</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donné plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 prend %2, pas &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 ou 1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>de 0 à %1</translation>
+    </message>
+    <message>
+        <source>config and charges both choose the charges; give one of them</source>
+        <translation>config et charges choisissent tous deux les charges ; n&apos;en donnez qu&apos;un</translation>
+    </message>
+</context>
 <context>
     <name>Tfmain</name>
     <message>
@@ -151,53 +197,6 @@
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>MainPage</name>
-    <message>
-        <source>raise the charge</source>
-        <translation>augmenter la charge</translation>
-    </message>
-    <message>
-        <source>lower the charge</source>
-        <translation>diminuer la charge</translation>
-    </message>
-    <message>
-        <source>remove the charge</source>
-        <translation>supprimer la charge</translation>
-    </message>
-    <message>
-        <source>Click to close</source>
-        <translation>Cliquer pour fermer</translation>
-    </message>
-    <message>
-        <source>The address sets nothing: %1.</source>
-        <translation>L&apos;adresse ne règle rien : %1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no setting of the page</source>
-        <translation>&quot;%1&quot; n&apos;est pas un réglage de la page</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once</source>
-        <translation>%1 est donné plus d&apos;une fois</translation>
-    </message>
-    <message>
-        <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation>%1 prend %2, pas &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source>0 or 1</source>
-        <translation>0 ou 1</translation>
-    </message>
-    <message>
-        <source>0 to %1</source>
-        <translation>de 0 à %1</translation>
-    </message>
-    <message>
-        <source>config and charges both choose the charges; give one of them</source>
-        <translation>config et charges choisissent tous deux les charges ; n&apos;en donnez qu&apos;un</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="it">
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>raise the charge</source>
+        <translation>aumenta la carica</translation>
+    </message>
+    <message>
+        <source>lower the charge</source>
+        <translation>diminuisci la carica</translation>
+    </message>
+    <message>
+        <source>remove the charge</source>
+        <translation>rimuovi la carica</translation>
+    </message>
+    <message>
+        <source>Click to close</source>
+        <translation>Clic per chiudere</translation>
+    </message>
+    <message>
+        <source>The address sets nothing: %1.</source>
+        <translation>L&apos;indirizzo non imposta nulla: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of the page</source>
+        <translation>&quot;%1&quot; non è un&apos;impostazione della pagina</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 è dato più di una volta</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 vuole %2, non &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 o 1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>da 0 a %1</translation>
+    </message>
+    <message>
+        <source>config and charges both choose the charges; give one of them</source>
+        <translation>config e charges scelgono entrambi le cariche; indicane uno solo</translation>
+    </message>
+</context>
 <context>
     <name>Tfmain</name>
     <message>
@@ -151,53 +197,6 @@
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Impossibile aprire il file &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>MainPage</name>
-    <message>
-        <source>raise the charge</source>
-        <translation>aumenta la carica</translation>
-    </message>
-    <message>
-        <source>lower the charge</source>
-        <translation>diminuisci la carica</translation>
-    </message>
-    <message>
-        <source>remove the charge</source>
-        <translation>rimuovi la carica</translation>
-    </message>
-    <message>
-        <source>Click to close</source>
-        <translation>Clic per chiudere</translation>
-    </message>
-    <message>
-        <source>The address sets nothing: %1.</source>
-        <translation>L&apos;indirizzo non imposta nulla: %1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no setting of the page</source>
-        <translation>&quot;%1&quot; non è un&apos;impostazione della pagina</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once</source>
-        <translation>%1 è dato più di una volta</translation>
-    </message>
-    <message>
-        <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation>%1 vuole %2, non &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source>0 or 1</source>
-        <translation>0 o 1</translation>
-    </message>
-    <message>
-        <source>0 to %1</source>
-        <translation>da 0 a %1</translation>
-    </message>
-    <message>
-        <source>config and charges both choose the charges; give one of them</source>
-        <translation>config e charges scelgono entrambi le cariche; indicane uno solo</translation>
     </message>
 </context>
 </TS>

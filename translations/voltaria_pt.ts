@@ -1,7 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <TS version="2.1" language="pt">
+<context>
+    <name>MainPage</name>
+    <message>
+        <source>raise the charge</source>
+        <translation>aumentar a carga</translation>
+    </message>
+    <message>
+        <source>lower the charge</source>
+        <translation>diminuir a carga</translation>
+    </message>
+    <message>
+        <source>remove the charge</source>
+        <translation>remover a carga</translation>
+    </message>
+    <message>
+        <source>Click to close</source>
+        <translation>Clique para fechar</translation>
+    </message>
+    <message>
+        <source>The address sets nothing: %1.</source>
+        <translation>O endereço não define nada: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of the page</source>
+        <translation>&quot;%1&quot; não é uma definição da página</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 é dado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 aceita %2, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>0 or 1</source>
+        <translation>0 ou 1</translation>
+    </message>
+    <message>
+        <source>0 to %1</source>
+        <translation>de 0 a %1</translation>
+    </message>
+    <message>
+        <source>config and charges both choose the charges; give one of them</source>
+        <translation>config e charges escolhem ambos as cargas; indique apenas um</translation>
+    </message>
+</context>
 <context>
     <name>Tfmain</name>
     <message>
@@ -151,53 +197,6 @@
     <message>
         <source>Cannot open file &quot;%1&quot;.</source>
         <translation>Não é possível abrir o ficheiro &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
-    <name>MainPage</name>
-    <message>
-        <source>raise the charge</source>
-        <translation>aumentar a carga</translation>
-    </message>
-    <message>
-        <source>lower the charge</source>
-        <translation>diminuir a carga</translation>
-    </message>
-    <message>
-        <source>remove the charge</source>
-        <translation>remover a carga</translation>
-    </message>
-    <message>
-        <source>Click to close</source>
-        <translation>Clique para fechar</translation>
-    </message>
-    <message>
-        <source>The address sets nothing: %1.</source>
-        <translation>O endereço não define nada: %1.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is no setting of the page</source>
-        <translation>&quot;%1&quot; não é uma definição da página</translation>
-    </message>
-    <message>
-        <source>%1 is given more than once</source>
-        <translation>%1 é dado mais de uma vez</translation>
-    </message>
-    <message>
-        <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation>%1 aceita %2, não &quot;%3&quot;</translation>
-    </message>
-    <message>
-        <source>0 or 1</source>
-        <translation>0 ou 1</translation>
-    </message>
-    <message>
-        <source>0 to %1</source>
-        <translation>de 0 a %1</translation>
-    </message>
-    <message>
-        <source>config and charges both choose the charges; give one of them</source>
-        <translation>config e charges escolhem ambos as cargas; indique apenas um</translation>
     </message>
 </context>
 </TS>
