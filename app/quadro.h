@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class ArrangementRedrawer;
 class FieldViewWidget;
@@ -272,6 +273,9 @@ private:
     bool m_drawn = false;
     QString m_programFolder;
     InterfaceCatalogue m_catalogue{m_programFolder};
+    // The file whose texts the loaded language shows: a file refused after
+    // it leaves them, and its companion catalogue with them.
+    std::string m_loadedLanguageFile;
     QList<QAction *> m_shortcuts;
     // Where the last picture was saved; the next save dialog opens there.
     QString m_pictureFolder;

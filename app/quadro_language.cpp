@@ -60,6 +60,7 @@ void Tfmain::languageStartUp()
             break;
         case LanguageFileOutcome::accepted:
             addLoadedLanguageItem(tipolingua);
+            m_loadedLanguageFile = languages.languageFile;
             languages.languageIndex = loadedLanguageColumn;
             break;
         }
@@ -82,6 +83,7 @@ void Tfmain::startInLanguage(const StartOptions &start)
         if (ReadLanguageFile(languages) != LanguageFileOutcome::accepted)
             return;
         addLoadedLanguageItem(tipolingua);
+        m_loadedLanguageFile = languages.languageFile;
         LoadLanguageFlag();
         tipolingua->setCurrentIndex(loadedLanguageColumn);
     } else if (start.language >= 0) {
@@ -128,6 +130,7 @@ void Tfmain::limbaClick()
         }
         case LanguageFileOutcome::accepted:
             addLoadedLanguageItem(tipolingua);
+            m_loadedLanguageFile = languages.languageFile;
             break;
         }
     }
@@ -152,7 +155,7 @@ void Tfmain::ApplyLanguage()
         return;
     languages.languageIndex = std::uint8_t(tipolingua->currentIndex());
     const int language = languages.languageIndex;
-    m_catalogue.use(language, languages.languageFile);
+    m_catalogue.use(language, m_loadedLanguageFile);
     m_qtTranslations.use(m_catalogue.locale());
     const auto text = [this](UiEntry entry) { return uiText(languages.text(entry)); };
 
