@@ -187,6 +187,7 @@ void Tfmain::ApplyLanguage()
         for (QToolButton *more : band->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
             more->setAccessibleName(tr("more tools"));
     }
+    // No language file names the lists themselves; their items speak the language.
     cariche->setAccessibleName(tr("Arrangement of charges"));
     tipolingua->setAccessibleName(tr("Language"));
     copyPictureAction->setText(tr("&Copy picture"));
