@@ -195,8 +195,6 @@ void Tfmain::createToolBars()
     for (int configuration = 0; configuration <= OwnArrangement; ++configuration)
         cariche->addItem(QString());
     ToolBar4->addWidget(cariche);
-    // No language text names the lists themselves; their items speak the language.
-    cariche->setAccessibleName(tr("Arrangement of charges"));
     addGap(ToolBar4);
     componenti = makeButton(componentsPicture(), ToolBar4);
     componenti->setCheckable(true);
@@ -224,7 +222,6 @@ void Tfmain::createToolBars()
     for (int language = 0; language < loadedLanguageColumn; ++language)
         tipolingua->addItem(QString());
     ToolBar1->addWidget(tipolingua);
-    tipolingua->setAccessibleName(tr("Language"));
     bandera = makeButton(QIcon(), ToolBar1);
     bandera->setCursor(Qt::ForbiddenCursor);
     addGap(ToolBar1, false);

@@ -7,6 +7,7 @@
 #include "app/imagelist.h"
 #include "field/view/fieldview.h"
 #include "lang/languages.h"
+#include "ui/interfacecatalogue.h"
 #include "ui/qttranslations.h"
 
 #include <QList>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class ArrangementRedrawer;
 class FieldViewWidget;
@@ -179,6 +181,8 @@ public:
     void limbaClick();
     void LoadLanguageFlag();
     void ApplyLanguage();
+    // The catalogue of the texts that language files have no line for.
+    const InterfaceCatalogue &interfaceCatalogue() const { return m_catalogue; }
 
     // The own arrangement: what it holds, which charge is selected (-1 for
     // none), and whether a picture of it is still being drawn.
@@ -259,9 +263,8 @@ private:
     void takeOwnRedraw();
     void showSelection();
     QPoint pictureCentre() const;
-    // An ExtraText in the language shown.
-    QString extra(int entry) const;
-    void reportFileProblem(int extraText, const QString &path, const QString &reason);
+    // A message box of `message`, whose %1 is the file and %2 the reason.
+    void reportFileProblem(const QString &message, const QString &path, const QString &reason);
     bool readArrangementInto(const QString &path, bool atStart);
     // The file dialog for arrangement files, to open one or to save as `suggested`.
     QString askArrangementFile(bool save, const QString &suggested);
@@ -269,6 +272,10 @@ private:
     QtTranslations m_qtTranslations;
     bool m_drawn = false;
     QString m_programFolder;
+    InterfaceCatalogue m_catalogue{m_programFolder};
+    // The file whose texts the loaded language shows: a file refused after
+    // it leaves them, and its companion catalogue with them.
+    std::string m_loadedLanguageFile;
     QList<QAction *> m_shortcuts;
     // Where the last picture was saved; the next save dialog opens there.
     QString m_pictureFolder;

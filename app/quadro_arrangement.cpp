@@ -8,8 +8,6 @@
 #include "app/arrangementredrawer.h"
 #include "app/fieldviewwidget.h"
 #include "field/model/arrangementedit.h"
-#include "lang/extratexts.h"
-#include "ui/uitext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,11 +50,6 @@ void Tfmain::createArrangementTools()
     connect(openArrangementButton, &QToolButton::clicked, this, [this] { openArrangement(); });
     connect(saveArrangementButton, &QToolButton::clicked, this, [this] { saveArrangement(); });
     setAcceptDrops(true);
-}
-
-QString Tfmain::extra(int entry) const
-{
-    return uiText(extraText(ExtraText(entry), languages.languageIndex));
 }
 
 bool Tfmain::ownShown() const
@@ -351,7 +344,7 @@ void Tfmain::nameFieldView()
     if (ownShown() && selected >= 0 && std::size_t(selected) < m_own.arrangement.charges.size()) {
         const ArrangedCharge &charge = m_own.arrangement.charges[std::size_t(selected)];
         name += QStringLiteral(", ")
-            + extra(int(ExtraText::selectedCharge))
+            + tr("charge %1 of %2 selected: q = %3, x = %4, y = %5")
                   .arg(selected + 1)
                   .arg(m_own.arrangement.charges.size())
                   .arg(signedCharge(charge.q))

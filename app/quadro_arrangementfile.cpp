@@ -3,7 +3,6 @@
 
 #include "field/model/arrangementfile.h"
 #include "lang/arrangementfilereader.h"
-#include "lang/extratexts.h"
 #include "lang/filereplacement.h"
 
 #include <QComboBox>
@@ -53,7 +52,7 @@ QString Tfmain::askArrangementFile(bool save, const QString &suggested)
     QFileDialog dialog(this);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({extra(int(ExtraText::arrangementFiles)) + QStringLiteral(" (*.voltaria)"),
+    dialog.setNameFilters({tr("Voltaria arrangements") + QStringLiteral(" (*.voltaria)"),
                            QStringLiteral("*")});
     dialog.setDefaultSuffix(fileSuffix);
     if (!m_arrangementPath.isEmpty())
@@ -65,10 +64,10 @@ QString Tfmain::askArrangementFile(bool save, const QString &suggested)
     return dialog.selectedFiles().constFirst();
 }
 
-void Tfmain::reportFileProblem(int extraText, const QString &path, const QString &reason)
+void Tfmain::reportFileProblem(const QString &message, const QString &path, const QString &reason)
 {
     QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
-                      extra(extraText).arg(QDir::toNativeSeparators(path), reason), QMessageBox::Ok, this);
+                      message.arg(QDir::toNativeSeparators(path), reason), QMessageBox::Ok, this);
     error.setTextFormat(Qt::PlainText);
     runModal(error);
 }
@@ -94,9 +93,9 @@ bool Tfmain::readArrangementInto(const QString &path, bool atStart)
         const QString reason = QString::fromStdString(parsed.error);
         // At start the window is not there yet; it shows the message once it is.
         if (atStart)
-            m_startMessage = extra(int(ExtraText::cannotOpenArrangement)).arg(QDir::toNativeSeparators(path), reason);
+            m_startMessage = tr("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
         else
-            reportFileProblem(int(ExtraText::cannotOpenArrangement), path, reason);
+            reportFileProblem(tr("Cannot open \"%1\": %2"), path, reason);
         return false;
     }
     m_arrangementPath = path;
@@ -135,7 +134,7 @@ void Tfmain::saveArrangement()
     const ArrangementFile file{m_own.arrangement,
                                {linee->isChecked(), equipotenziali->isChecked(), componenti->isChecked()}};
     if (const QString reason = writeWhole(arrangementFileText(file), path); !reason.isEmpty()) {
-        reportFileProblem(int(ExtraText::cannotSaveArrangement), path, reason);
+        reportFileProblem(tr("Cannot save the arrangement to \"%1\": %2"), path, reason);
         return;
     }
     m_arrangementPath = path;

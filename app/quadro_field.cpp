@@ -2,7 +2,6 @@
 #include "app/quadro.h"
 
 #include "app/fieldviewwidget.h"
-#include "lang/extratexts.h"
 #include "ui/colours.h"
 
 #include <QComboBox>
@@ -123,16 +122,16 @@ void Tfmain::nameReadouts()
     // The two charges' readouts differ on the strip only by colour; their
     // names tell them apart by sign, or by side where both are positive.
     const bool twoPositive = cariche->currentIndex() == TwoPositive;
-    const std::pair<QLabel *, ExtraText> names[] = {
-        {Panel1, ExtraText::readoutR},
-        {Panel2, ExtraText::readoutTotalE},
-        {Panel3, ExtraText::readoutV},
-        {Panel4, twoPositive ? ExtraText::readoutLeftE : ExtraText::readoutPositiveE},
-        {Panel5, twoPositive ? ExtraText::readoutRightE : ExtraText::readoutNegativeE},
+    const std::pair<QLabel *, QString> names[] = {
+        {Panel1, tr("distance r")},
+        {Panel2, tr("total E")},
+        {Panel3, tr("potential V")},
+        {Panel4, twoPositive ? tr("E of the left charge") : tr("E of the positive charge")},
+        {Panel5, twoPositive ? tr("E of the right charge") : tr("E of the negative charge")},
     };
     for (const auto &[panel, name] : names)
-        panel->setAccessibleName(extra(int(name)));
-    sotto->setAccessibleName(extra(int(ExtraText::readoutsName)));
+        panel->setAccessibleName(name);
+    sotto->setAccessibleName(tr("readouts"));
 }
 
 void Tfmain::describeReadouts()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/quadro.h"
 
-#include "lang/extratexts.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
@@ -34,7 +33,8 @@ void addLoadedLanguageItem(QComboBox *list)
 // just to ask why could block on what the first attempt refused.
 QString fileOpenError(const QString &fileName, const std::string &reason)
 {
-    QString message = QStringLiteral("Cannot open file \"%1\".").arg(QDir::toNativeSeparators(fileName));
+    QString message = QCoreApplication::translate("Tfmain", "Cannot open file \"%1\".")
+                          .arg(QDir::toNativeSeparators(fileName));
     if (!reason.empty())
         message += QLatin1Char(' ') + QString::fromStdString(reason) + QLatin1Char('.');
     return message;
@@ -60,6 +60,7 @@ void Tfmain::languageStartUp()
             break;
         case LanguageFileOutcome::accepted:
             addLoadedLanguageItem(tipolingua);
+            m_loadedLanguageFile = languages.languageFile;
             languages.languageIndex = loadedLanguageColumn;
             break;
         }
@@ -82,6 +83,7 @@ void Tfmain::startInLanguage(const StartOptions &start)
         if (ReadLanguageFile(languages) != LanguageFileOutcome::accepted)
             return;
         addLoadedLanguageItem(tipolingua);
+        m_loadedLanguageFile = languages.languageFile;
         LoadLanguageFlag();
         tipolingua->setCurrentIndex(loadedLanguageColumn);
     } else if (start.language >= 0) {
@@ -128,6 +130,7 @@ void Tfmain::limbaClick()
         }
         case LanguageFileOutcome::accepted:
             addLoadedLanguageItem(tipolingua);
+            m_loadedLanguageFile = languages.languageFile;
             break;
         }
     }
@@ -152,7 +155,8 @@ void Tfmain::ApplyLanguage()
         return;
     languages.languageIndex = std::uint8_t(tipolingua->currentIndex());
     const int language = languages.languageIndex;
-    m_qtTranslations.use(language);
+    m_catalogue.use(language, m_loadedLanguageFile);
+    m_qtTranslations.use(m_catalogue.locale());
     const auto text = [this](UiEntry entry) { return uiText(languages.text(entry)); };
 
     bandera->setIcon(ImageList2.icon(language < loadedLanguageColumn ? ImageList::italianFlag + language
@@ -167,36 +171,40 @@ void Tfmain::ApplyLanguage()
     setHint(componenti, text(UiEntry::hintComponents));
     setHint(pulisce, text(UiEntry::hintClearScreen));
     setHint(linee, text(UiEntry::hintLines));
-    setHint(equipotenziali, uiText(extraText(ExtraText::hintEquipotentials, language)));
+    setHint(equipotenziali, tr("equipotential lines"));
     setHint(aiuto, text(UiEntry::hintHelp));
     setHint(info, text(UiEntry::hintAbout));
     setHint(limba, text(UiEntry::hintLoadLanguage));
-    const auto extraHint = [&](QToolButton *button, ExtraText entry) { setHint(button, extra(int(entry))); };
-    extraHint(addPositive, ExtraText::hintAddPositive);
-    extraHint(addNegative, ExtraText::hintAddNegative);
-    extraHint(editArrangement, ExtraText::hintEditArrangement);
-    extraHint(openArrangementButton, ExtraText::hintOpenArrangement);
-    extraHint(saveArrangementButton, ExtraText::hintSaveArrangement);
-    extraHint(printButton, ExtraText::hintPrint);
+    setHint(addPositive, tr("add a charge of +1"));
+    setHint(addNegative, tr("add a charge of -1"));
+    setHint(editArrangement, tr("edit this arrangement"));
+    setHint(openArrangementButton, tr("open an arrangement (Ctrl+O)"));
+    setHint(saveArrangementButton, tr("save the arrangement (Ctrl+Shift+S)"));
+    setHint(printButton, tr("print the picture (Ctrl+P)"));
     // A band and its overflow button are read out by name, never as an unnamed button.
     for (QToolBar *band : {ToolBar4, ToolBar1}) {
-        band->setAccessibleName(extra(int(band == ToolBar4 ? ExtraText::fieldBandName : ExtraText::languageBandName)));
+        band->setAccessibleName(band == ToolBar4 ? tr("field tools") : tr("language and help"));
         for (QToolButton *more : band->findChildren<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
-            more->setAccessibleName(extra(int(ExtraText::moreTools)));
+            more->setAccessibleName(tr("more tools"));
     }
-    openArrangementAction->setText(extra(int(ExtraText::hintOpenArrangement)));
-    saveArrangementAction->setText(extra(int(ExtraText::hintSaveArrangement)));
-    undoAction->setText(extra(int(ExtraText::actionUndo)));
-    redoAction->setText(extra(int(ExtraText::actionRedo)));
-    printAction->setText(extra(int(ExtraText::actionPrint)));
-    printPreviewAction->setText(extra(int(ExtraText::actionPrintPreview)));
-    paperStyleAction->setText(extra(int(ExtraText::actionPaperStyle)));
+    // No language file names the lists themselves; their items speak the language.
+    cariche->setAccessibleName(tr("Arrangement of charges"));
+    tipolingua->setAccessibleName(tr("Language"));
+    copyPictureAction->setText(tr("&Copy picture"));
+    savePictureAction->setText(tr("&Save picture..."));
+    openArrangementAction->setText(tr("open an arrangement (Ctrl+O)"));
+    saveArrangementAction->setText(tr("save the arrangement (Ctrl+Shift+S)"));
+    undoAction->setText(tr("Undo"));
+    redoAction->setText(tr("Redo"));
+    printAction->setText(tr("&Print..."));
+    printPreviewAction->setText(tr("Print pre&view..."));
+    paperStyleAction->setText(tr("Paper st&yle (white background)"));
 
     // Renaming keeps the selected configuration: the probe and the marks must
     // go on computing the arrangement that the picture shows.
     for (int configuration = 0; configuration < configurationCount; ++configuration)
         cariche->setItemText(configuration, text(UiEntry(int(UiEntry::configPositive) + configuration)));
-    cariche->setItemText(OwnArrangement, extra(int(ExtraText::configOwn)));
+    cariche->setItemText(OwnArrangement, tr("own arrangement"));
 
     tipolingua->setItemText(italianColumn, text(UiEntry::nameItalian));
     tipolingua->setItemText(frenchColumn, text(UiEntry::nameFrench));

@@ -4,7 +4,6 @@
 #include "app/fieldviewwidget.h"
 #include "field/view/figureraster.h"
 #include "field/view/figuresvg.h"
-#include "lang/extratexts.h"
 #include "lang/filereplacement.h"
 #include "ui/figurepainter.h"
 #include "ui/pictureimage.h"
@@ -39,12 +38,12 @@ QString pictureFileName(const QString &configurationText)
 // the file's suffix says which one a name asks for, PNG where it says none.
 struct PictureFormat {
     QLatin1StringView suffix;
-    ExtraText filterName;
+    const char *filterName;
 };
 constexpr PictureFormat pictureFormats[] = {
-    {QLatin1StringView("png"), ExtraText::pngPictures},
-    {QLatin1StringView("svg"), ExtraText::svgDrawings},
-    {QLatin1StringView("pdf"), ExtraText::pdfDocuments},
+    {QLatin1StringView("png"), QT_TRANSLATE_NOOP("Tfmain", "PNG pictures")},
+    {QLatin1StringView("svg"), QT_TRANSLATE_NOOP("Tfmain", "SVG drawings")},
+    {QLatin1StringView("pdf"), QT_TRANSLATE_NOOP("Tfmain", "PDF documents")},
 };
 
 QLatin1StringView formatOf(const QString &path)
@@ -78,7 +77,7 @@ QString Tfmain::askPictureFile(const QString &suggested)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     QStringList filters;
     for (const PictureFormat &format : pictureFormats)
-        filters << extra(int(format.filterName)) + QStringLiteral(" (*.%1)").arg(format.suffix);
+        filters << tr(format.filterName) + QStringLiteral(" (*.%1)").arg(format.suffix);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(pictureFormats[0].suffix);
     // The kind chosen gives the name its suffix, which says what is written.

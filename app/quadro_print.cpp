@@ -2,7 +2,6 @@
 #include "app/quadro.h"
 
 #include "app/imagelist.h"
-#include "lang/extratexts.h"
 #include "ui/figurepage.h"
 
 #include <QAction>
@@ -46,7 +45,7 @@ QString Tfmain::printCaption() const
     QString caption = cariche->currentText().trimmed();
     const double step = fieldView.levelStep;
     if (step > 0)
-        caption += QStringLiteral(" \u2014 ") + extra(int(ExtraText::hintEquipotentials))
+        caption += QStringLiteral(" \u2014 ") + tr("equipotential lines")
                    + QStringLiteral(": \u0394V = ") + QString::number(step, 'g', 12);
     return caption;
 }

@@ -17,9 +17,7 @@ void Tfmain::createShortcuts()
         return action;
     };
     copyPictureAction = add(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copyPicture(); });
-    copyPictureAction->setText(tr("&Copy picture"));
     savePictureAction = add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { savePicture(); });
-    savePictureAction->setText(tr("&Save picture..."));
     // Through the buttons, so that each one does just what its click does
     // and the lines button shows its new state.
     add(QKeySequence(Qt::Key_F1), [this] { aiuto->click(); });

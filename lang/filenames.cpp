@@ -14,8 +14,21 @@ std::string_view fileExtension(std::string_view path)
     return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
 }
 
+namespace {
+
+std::string withExtension(std::string_view path, std::string_view extension)
+{
+    return std::string(path.substr(0, path.size() - fileExtension(path).size())) + std::string(extension);
+}
+
+} // namespace
+
 std::string flagFileName(std::string_view path)
 {
-    const std::string_view extension = fileExtension(path);
-    return std::string(path.substr(0, path.size() - extension.size())) + ".bmp";
+    return withExtension(path, ".bmp");
+}
+
+std::string catalogueFileName(std::string_view path)
+{
+    return withExtension(path, ".qm");
 }

@@ -16,3 +16,7 @@ std::string_view fileExtension(std::string_view path);
 // The flag picture beside a language file: the extension replaced by
 // ".bmp", or ".bmp" appended when there is none.
 std::string flagFileName(std::string_view path);
+
+// The companion catalogue of a language file, with the texts that language
+// files have no line for: the extension replaced by ".qm", or ".qm" appended.
+std::string catalogueFileName(std::string_view path);

@@ -9,6 +9,7 @@
 #include "lang/terminaltext.h"
 #include "tools/jsonstring.h"
 #include "ui/flagpicture.h"
+#include "ui/interfacecatalogue.h"
 
 #include <QImage>
 
@@ -53,7 +54,8 @@ const char usage[] =
     "A language file is Windows-1252 text of exactly 112 lines, each beginning\n"
     "with a three-character prefix: 83 lines of the about box's notes, 25\n"
     "interface texts and the language's name in Italian, French, English and in\n"
-    "itself. The flag looked for is FILE with \".bmp\" in place of its extension.\n"
+    "itself. The flag looked for is FILE with \".bmp\" in place of its extension,\n"
+    "and the catalogue of the texts the file has no line for FILE with \".qm\".\n"
     "\n"
     "Exit status:\n"
     "  0  the file is accepted\n"
@@ -120,6 +122,9 @@ struct Report {
     std::optional<std::string> flag;
     std::string flagLookedFor;
     bool flagFileExists = false;
+    // The companion catalogue the program reads for the texts that the file
+    // has no line for; empty when there is none.
+    std::string catalogue;
     std::vector<std::string> warnings;
 };
 
@@ -178,6 +183,8 @@ void printJson(std::ostream &stream, const Report &report)
         out += "  \"texts\": null,\n  \"languageNames\": null,\n  \"memo\": null,\n";
     }
     out += "  \"flag\": " + (report.flag ? jsonString(*report.flag) : std::string("null")) + ",\n";
+    if (!report.catalogue.empty())
+        out += "  \"catalogue\": " + jsonString(report.catalogue) + ",\n";
     out += "  \"warnings\": " + jsonArray(report.warnings, "  ") + "\n}\n";
     stream << out;
 }
@@ -205,6 +212,8 @@ void printText(std::ostream &out, const Report &report)
     const std::string noFlag = report.flagFileExists ? " is no flag the program shows)" : " not found)";
     out << "\nFlag: " << terminalText(report.flag ? *report.flag : "none (" + report.flagLookedFor + noFlag)
         << "\n";
+    if (!report.catalogue.empty())
+        out << "Catalogue: " << terminalText(report.catalogue) << "\n";
     if (!report.warnings.empty()) {
         out << "\nWarnings:\n";
         for (const std::string &warning : report.warnings)
@@ -215,6 +224,13 @@ void printText(std::ostream &out, const Report &report)
 } // namespace
 
 namespace {
+
+bool fileExists(const std::string &path)
+{
+    std::error_code error;
+    return std::filesystem::exists(
+        std::filesystem::path(std::u8string(reinterpret_cast<const char8_t *>(path.data()), path.size())), error);
+}
 
 int check(int argc, const char *const argv[], std::ostream &out, std::ostream &errors)
 {
@@ -260,17 +276,20 @@ int check(int argc, const char *const argv[], std::ostream &out, std::ostream &e
     const std::vector<std::string> whole = fileWarnings(*file, report);
     report.warnings.insert(report.warnings.begin(), whole.begin(), whole.end());
     report.flagLookedFor = flagFileName(*file);
-    std::error_code error;
-    report.flagFileExists = std::filesystem::exists(
-        std::filesystem::path(std::u8string(reinterpret_cast<const char8_t *>(report.flagLookedFor.data()),
-                                            report.flagLookedFor.size())),
-        error);
+    report.flagFileExists = fileExists(report.flagLookedFor);
     // The flag the program would show, decided as the program decides it.
     if (!loadFlagPicture(report.flagLookedFor).isNull())
         report.flag = report.flagLookedFor;
     else if (report.flagFileExists)
         report.warnings.push_back("flag " + report.flagLookedFor
                                   + ": not a BMP of at least 16 x 16 pixels, so the program shows no flag");
+    const std::string catalogueLookedFor = catalogueFileName(*file);
+    if (!companionCatalogue(*file).isEmpty())
+        report.catalogue = catalogueLookedFor;
+    else if (fileExists(catalogueLookedFor))
+        report.warnings.push_back("catalogue " + catalogueLookedFor
+                                  + ": not a catalogue Qt reads, so the program shows the texts the file has"
+                                    " no line for in the system's language");
 
     if (json)
         printJson(out, report);

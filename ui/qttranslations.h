@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 
 // Qt's own texts (the open dialog, the error box, the standard buttons) in
@@ -14,9 +15,8 @@ public:
     QtTranslations &operator=(const QtTranslations &) = delete;
     ~QtTranslations();
 
-    // A built-in language column gets its own language; a loaded language,
-    // whose name Qt cannot know, gets the system's.
-    void use(int languageIndex);
+    // Without a translation for the locale Qt speaks its own English.
+    void use(const QLocale &locale);
 
 private:
     QTranslator m_translator;

@@ -8,8 +8,6 @@
 #include "field/model/arrangementedit.h"
 #include "field/model/arrangementfile.h"
 #include "lang/arrangementfilereader.h"
-#include "lang/cp1252.h"
-#include "lang/extratexts.h"
 #include "tools/jsonstring.h"
 #include "web/mainpage.h"
 #include "web/pageinstance.h"
@@ -38,11 +36,6 @@ const char *answer(std::string text)
 std::string boolean(bool value)
 {
     return value ? "true" : "false";
-}
-
-std::string extra(ExtraText text)
-{
-    return windows1252ToUtf8(extraText(text, page.languages.languageIndex));
 }
 
 bool ownShown()
@@ -97,7 +90,7 @@ std::string selectionDescription()
     if (!ownShown() || own.selected() < 0)
         return {};
     const ArrangedCharge &charge = own.arrangement().charges[std::size_t(own.selected())];
-    std::string text = extra(ExtraText::selectedCharge);
+    std::string text = page.translate("Tfmain", "charge %1 of %2 selected: q = %3, x = %4, y = %5");
     const std::string values[] = {std::to_string(own.selected() + 1), std::to_string(own.arrangement().charges.size()),
                                   (charge.q > 0 ? "+" : "") + std::to_string(charge.q), std::to_string(charge.x),
                                   std::to_string(charge.y)};
@@ -304,16 +297,16 @@ EMSCRIPTEN_KEEPALIVE const char *voltariaEditorState()
                   + ", \"apri\": " + boolean(ready) + ", \"salva\": " + boolean(ready && shown)
                   + ", \"annulla\": " + boolean(shown && own.canUndo())
                   + ", \"ripristina\": " + boolean(shown && own.canRedo()) + "}"
-                  + ", \"hints\": {\"aggiungipiu\": " + jsonString(extra(ExtraText::hintAddPositive))
-                  + ", \"aggiungimeno\": " + jsonString(extra(ExtraText::hintAddNegative))
-                  + ", \"modifica\": " + jsonString(extra(ExtraText::hintEditArrangement))
-                  + ", \"apri\": " + jsonString(extra(ExtraText::hintOpenArrangement))
-                  + ", \"salva\": " + jsonString(extra(ExtraText::hintSaveArrangement))
-                  + ", \"annulla\": " + jsonString(extra(ExtraText::actionUndo) + " (Ctrl+Z)")
-                  + ", \"ripristina\": " + jsonString(extra(ExtraText::actionRedo) + " (Ctrl+Shift+Z)")
-                  + ", \"charge-more\": " + jsonString(extra(ExtraText::menuRaiseCharge))
-                  + ", \"charge-less\": " + jsonString(extra(ExtraText::menuLowerCharge))
-                  + ", \"charge-remove\": " + jsonString(extra(ExtraText::menuRemoveCharge)) + "}}");
+                  + ", \"hints\": {\"aggiungipiu\": " + jsonString(page.translate("Tfmain", "add a charge of +1"))
+                  + ", \"aggiungimeno\": " + jsonString(page.translate("Tfmain", "add a charge of -1"))
+                  + ", \"modifica\": " + jsonString(page.translate("Tfmain", "edit this arrangement"))
+                  + ", \"apri\": " + jsonString(page.translate("Tfmain", "open an arrangement (Ctrl+O)"))
+                  + ", \"salva\": " + jsonString(page.translate("Tfmain", "save the arrangement (Ctrl+Shift+S)"))
+                  + ", \"annulla\": " + jsonString(page.translate("Tfmain", "Undo") + " (Ctrl+Z)")
+                  + ", \"ripristina\": " + jsonString(page.translate("Tfmain", "Redo") + " (Ctrl+Shift+Z)")
+                  + ", \"charge-more\": " + jsonString(page.translate("MainPage", "raise the charge"))
+                  + ", \"charge-less\": " + jsonString(page.translate("MainPage", "lower the charge"))
+                  + ", \"charge-remove\": " + jsonString(page.translate("MainPage", "remove the charge")) + "}}");
 }
 
 } // extern "C"

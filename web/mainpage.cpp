@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/mainpage.h"
 
+#include "web/catalogues.h"
+
 #include "field/view/figuresvg.h"
 #include "lang/cp1252.h"
 #include "lang/filenames.h"
@@ -28,6 +30,7 @@ constexpr std::array<const char *, OwnArrangement + 1> figureNames{
 
 void MainPage::startUp(std::string_view languageTag)
 {
+    browserCatalogue = std::string(catalogueForTag(languageTag));
     languages.languageLines.clear();
     languages.languageAdded = false;
     languages.languageFileValid = true;
@@ -175,6 +178,15 @@ std::string MainPage::helpPageName() const
 {
     const std::string title = windows1252ToUtf8(languages.text(UiEntry::titlePlain));
     return isHelpPageName(title) ? title + ".htm" : std::string();
+}
+
+std::string MainPage::translate(const char *context, const char *source) const
+{
+    // The built-in languages' catalogues; English is the sources' own.
+    constexpr std::string_view builtIn[] = {"it", "fr", ""};
+    const int language = languages.languageIndex;
+    return std::string(catalogueText(language < loadedLanguageColumn ? builtIn[language] : browserCatalogue,
+                                     context, source));
 }
 
 void MainPage::ApplyLanguage(int item)

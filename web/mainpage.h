@@ -45,6 +45,9 @@ public:
     // The loaded language's flag in the page's image list, -1 when it has none.
     int flagImageIndex = -1;
     std::string caption;
+    // The catalogue of the browser's language, for a loaded language: the
+    // page cannot read a language file's companion .qm.
+    std::string browserCatalogue;
 
     // Adds the flag picture in the file of this name (read by the page from
     // the page's files) to the image list: its index, or -1 when the file is
@@ -102,6 +105,10 @@ public:
     // ".htm", or empty for a title that would name anything but a file
     // beside the page.
     std::string helpPageName() const;
+
+    // A text that language files have no line for, from the catalogue of the
+    // language shown (UTF-8), as the window's tr() gives it.
+    std::string translate(const char *context, const char *source) const;
 
 private:
     void ApplyLanguage(int item);

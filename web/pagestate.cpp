@@ -4,12 +4,12 @@
 #include "field/view/striplayout.h"
 #include "lang/aboutsettings.h"
 #include "lang/cp1252.h"
-#include "lang/extratexts.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "tools/jsonstring.h"
 #include "tools/movereport.h"
 #include "web/mainpage.h"
+#include "web/pagetexts.h"
 #include "web/readoutnames.h"
 
 #include <initializer_list>
@@ -83,9 +83,8 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"pulisce\": " + text(page, UiEntry::hintClearScreen)
         + ", \"linee\": " + text(page, UiEntry::hintLines)
         + ", \"equipotenziali\": "
-        + jsonString(windows1252ToUtf8(extraText(ExtraText::hintEquipotentials, page.languages.languageIndex)))
-        + ", \"disegno\": "
-        + jsonString(windows1252ToUtf8(extraText(ExtraText::hintSaveDrawing, page.languages.languageIndex)))
+        + jsonString(page.translate("Tfmain", "equipotential lines"))
+        + ", \"disegno\": " + jsonString(page.translate("MainPage", "download the picture as an SVG drawing"))
         + ", \"aiuto\": " + text(page, UiEntry::hintHelp)
         + ", \"info\": " + text(page, UiEntry::hintAbout)
         + ", \"limba\": " + text(page, UiEntry::hintLoadLanguage) + "}"
@@ -93,7 +92,7 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + list({text(page, UiEntry::configPositive), text(page, UiEntry::configNegative),
                 text(page, UiEntry::configDipole), text(page, UiEntry::configTwoPositive),
                 text(page, UiEntry::configQuadrupole), text(page, UiEntry::configWire),
-                jsonString(windows1252ToUtf8(extraText(ExtraText::configOwn, page.languages.languageIndex)))})
+                jsonString(page.translate("Tfmain", "own arrangement"))})
         + ", \"presetCount\": " + std::to_string(configurationCount)
         + ", \"configuration\": " + std::to_string(page.configuration)
         + ", \"fieldControlsEnabled\": " + boolean(page.fieldControlsEnabled)
@@ -106,7 +105,8 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"flagPicture\": " + std::to_string(page.flagPicture)
         + ", \"readouts\": " + panelsJson(page)
         + ", \"readoutNames\": " + readoutNamesJson(page)
-        + ", \"strip\": " + stripJson(stripHeight) + "}";
+        + ", \"strip\": " + stripJson(stripHeight)
+        + ", \"texts\": " + pageTextsJson(page) + "}";
 }
 
 std::string aboutJson(const MainPage &page)

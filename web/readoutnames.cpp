@@ -2,7 +2,6 @@
 #include "web/readoutnames.h"
 
 #include "lang/cp1252.h"
-#include "lang/extratexts.h"
 #include "tools/jsonstring.h"
 #include "web/mainpage.h"
 
@@ -10,35 +9,33 @@
 
 namespace {
 
-// The panels in the order of StatusPanels, Panel1 to Panel5.
-std::array<ExtraText, 5> panelNames(const MainPage &page)
+// The panels' names in the order of StatusPanels, Panel1 to Panel5.
+std::array<std::string, 5> panelNames(const MainPage &page)
 {
     const bool twoPositive = page.configuration == TwoPositive;
-    return {ExtraText::readoutR, ExtraText::readoutTotalE, ExtraText::readoutV,
-            twoPositive ? ExtraText::readoutLeftE : ExtraText::readoutPositiveE,
-            twoPositive ? ExtraText::readoutRightE : ExtraText::readoutNegativeE};
-}
-
-std::string name(const MainPage &page, ExtraText text)
-{
-    return windows1252ToUtf8(extraText(text, page.languages.languageIndex));
+    return {page.translate("Tfmain", "distance r"), page.translate("Tfmain", "total E"),
+            page.translate("Tfmain", "potential V"),
+            twoPositive ? page.translate("Tfmain", "E of the left charge")
+                        : page.translate("Tfmain", "E of the positive charge"),
+            twoPositive ? page.translate("Tfmain", "E of the right charge")
+                        : page.translate("Tfmain", "E of the negative charge")};
 }
 
 } // namespace
 
 std::string readoutNamesJson(const MainPage &page)
 {
-    const std::array<ExtraText, 5> names = panelNames(page);
-    std::string out = "{\"sotto\": " + jsonString(name(page, ExtraText::readoutsName));
+    const std::array<std::string, 5> names = panelNames(page);
+    std::string out = "{\"sotto\": " + jsonString(page.translate("Tfmain", "readouts"));
     for (std::size_t i = 0; i < names.size(); ++i)
-        out += ", \"Panel" + std::to_string(i + 1) + "\": " + jsonString(name(page, names[i]));
+        out += ", \"Panel" + std::to_string(i + 1) + "\": " + jsonString(names[i]);
     return out + "}";
 }
 
 std::string readoutsDescription(const MainPage &page)
 {
     const StatusPanels &panels = page.fieldView.panels;
-    const std::array<ExtraText, 5> names = panelNames(page);
+    const std::array<std::string, 5> names = panelNames(page);
     // Left to right on the strip: E, the two charges' E, V, r.
     constexpr std::array<std::size_t, 5> stripOrder{1, 3, 4, 2, 0};
     std::string description;
@@ -50,7 +47,7 @@ std::string readoutsDescription(const MainPage &page)
         const std::string readout = windows1252ToUtf8(caption);
         description += (description.empty() ? "" : ", ")
             + (value == std::string::npos ? readout
-                                          : name(page, names[i]) + " = " + windows1252ToUtf8(caption.substr(value + 2)));
+                                          : names[i] + " = " + windows1252ToUtf8(caption.substr(value + 2)));
     }
     return description;
 }

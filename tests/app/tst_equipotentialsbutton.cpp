@@ -53,7 +53,8 @@ private slots:
     void upAtStartAfterTheLinesButton();
     void hintInEveryLanguage_data();
     void hintInEveryLanguage();
-    void loadedLanguageShowsEnglishHint();
+    void loadedLanguageHint_data();
+    void loadedLanguageHint();
     void pressingRedrawsWithTheLines_data();
     void pressingRedrawsWithTheLines();
     void linesOfForceAndChargesStayOnTop();
@@ -96,8 +97,22 @@ void TestEquipotentialsButton::hintInEveryLanguage()
     QCOMPARE(fmain.equipotenziali->toolTip(), hint);
 }
 
-void TestEquipotentialsButton::loadedLanguageShowsEnglishHint()
+void TestEquipotentialsButton::loadedLanguageHint_data()
 {
+    QTest::addColumn<QString>("companion");
+    QTest::addColumn<QString>("hint");
+    // The tests' system speaks C, which has no catalogue.
+    QTest::newRow("no companion catalogue: English") << QString() << QStringLiteral("equipotential lines");
+    QTest::newRow("German companion catalogue") << QStringLiteral("voltaria_de.qm")
+                                                << QString::fromUtf8("Äquipotentiallinien");
+}
+
+// A language file has no line for this hint: its companion catalogue gives
+// it, else the system's language, else English.
+void TestEquipotentialsButton::loadedLanguageHint()
+{
+    QFETCH(QString, companion);
+    QFETCH(QString, hint);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("test.lng"));
@@ -105,6 +120,9 @@ void TestEquipotentialsButton::loadedLanguageShowsEnglishHint()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray::fromStdString(joinLines(validLanguageLines(), "\r\n", true)));
     file.close();
+    if (!companion.isEmpty())
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QLatin1Char('/') + companion,
+                            dir.filePath(QStringLiteral("test.qm"))));
 
     Tfmain fmain;
     fmain.tipolingua->setCurrentIndex(0);
@@ -112,9 +130,8 @@ void TestEquipotentialsButton::loadedLanguageShowsEnglishHint()
     fmain.chooseLanguageFile = [&] { return path; };
     fmain.limbaClick();
     QCOMPARE(int(fmain.languages.languageIndex), 3);
-    // The file's own texts are current, but it has no line for this hint.
     QCOMPARE(fmain.linee->toolTip(), QStringLiteral("text 86"));
-    QCOMPARE(fmain.equipotenziali->toolTip(), QStringLiteral("equipotential lines"));
+    QCOMPARE(fmain.equipotenziali->toolTip(), hint);
 }
 
 void TestEquipotentialsButton::pressingRedrawsWithTheLines_data()

@@ -436,7 +436,8 @@ void TestMainWindowLanguage::unreadableFileEndsTheClick()
         window.choose(dir.filePath(QStringLiteral("gone.lng")));
     }
     QCOMPARE(window.shown.size(), 1);
-    QCOMPARE(window.shown.first(), QStringLiteral("error %1: Cannot open file \"%2\". %3.")
+    // In the language shown, French, with the system's reason.
+    QCOMPARE(window.shown.first(), QStringLiteral("error %1: Impossible d'ouvrir le fichier \"%2\". %3.")
                                        .arg(int(QMessageBox::Critical))
                                        .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone.lng"))), reason));
     QCOMPARE(int(window.fmain.languages.languageIndex), 1);

@@ -2,7 +2,7 @@
 # Every source, script and build file the project wrote names its licence in
 # one line near its top. Run as: cmake -DSOURCE_DIR=<root> -P spdxlines.cmake
 set(tag "SPDX-License-Identifier: GPL-3.0-or-later")
-set(folders app bench cmake desktop field fuzz lang packaging tests tools ui web windows)
+set(folders app bench cmake desktop field fuzz lang packaging tests tools translations ui web windows)
 set(patterns *.cpp *.h *.js *.css *.py *.sh *.cmake *.supp *.desktop *.html CMakeLists.txt)
 set(files ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/voltaria.sh ${SOURCE_DIR}/.ci/run
           ${SOURCE_DIR}/packaging/metainfo.xml.in ${SOURCE_DIR}/desktop/voltaria-mime.xml)

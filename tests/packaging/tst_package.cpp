@@ -145,7 +145,12 @@ void TestPackage::shippedFiles_data()
         const QString flag = QFileInfo(language).completeBaseName() + ".bmp"_L1;
         QTest::addRow("language file %s", qPrintable(language)) << programFolder + u'/' + language << false;
         QTest::addRow("flag %s", qPrintable(flag)) << programFolder + u'/' + flag << false;
+        const QString catalogue = QFileInfo(language).completeBaseName() + ".qm"_L1;
+        QTest::addRow("companion catalogue %s", qPrintable(catalogue)) << programFolder + u'/' + catalogue << false;
     }
+    for (const QString &language : {u"it"_s, u"fr"_s, u"es"_s, u"pt"_s, u"de"_s})
+        QTest::addRow("catalogue %s", qPrintable(language))
+            << programFolder + "/voltaria_"_L1 + language + ".qm"_L1 << false;
     QTest::newRow("voltaria-render") << usr + "/bin/voltaria-render"_L1 << true;
     QTest::newRow("voltaria-lng") << usr + "/bin/voltaria-lng"_L1 << true;
     QTest::newRow("copyright") << usr + "/share/doc/voltaria/copyright"_L1 << false;
@@ -404,6 +409,8 @@ void TestPackage::languageCheckerReadsShippedFiles()
     QCOMPARE(report.value("accepted"_L1).toBool(), true);
     QCOMPARE(report.value("warnings"_L1).toArray().size(), 0);
     QCOMPARE(report.value("flag"_L1).toString(), programFolder + u'/' + QFileInfo(language).completeBaseName() + ".bmp"_L1);
+    QCOMPARE(report.value("catalogue"_L1).toString(),
+             programFolder + u'/' + QFileInfo(language).completeBaseName() + ".qm"_L1);
 }
 
 QTEST_GUILESS_MAIN(TestPackage)

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -91,6 +92,8 @@ private slots:
     void plainReport();
     void flagAsTheProgramShowsIt_data();
     void flagAsTheProgramShowsIt();
+    void companionCatalogue_data();
+    void companionCatalogue();
     void whatTheProgramDoesNotTake_data();
     void whatTheProgramDoesNotTake();
     void informationRequests_data();
@@ -374,6 +377,60 @@ void TestVoltariaLng::flagAsTheProgramShowsIt()
     QCOMPARE(warnings.size(), warned ? 1 : 0);
     if (warned)
         QVERIFY2(warnings.at(0).toString().contains(QLatin1String("shows no flag")), qPrintable(warnings.at(0).toString()));
+}
+
+void TestVoltariaLng::companionCatalogue_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<bool>("reported");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("a built catalogue") << QStringLiteral("voltaria_de.qm") << true << false;
+    QTest::newRow("no catalogue: Qt cannot read it") << QStringLiteral("garbage") << false << true;
+    QTest::newRow("no companion") << QString() << false << false;
+}
+
+// The companion catalogue beside the file is named in both reports when the
+// program would read it; without one, the reports are as they always were.
+void TestVoltariaLng::companionCatalogue()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(bool, reported);
+    QFETCH(bool, warned);
+
+    QTemporaryDir dir;
+    const QString language = dir.filePath(QStringLiteral("companion.lng"));
+    const QString cataloguePath = dir.filePath(QStringLiteral("companion.qm"));
+    QFile file(language);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(languageFile());
+    file.close();
+    if (catalogue == QLatin1String("garbage")) {
+        QFile broken(cataloguePath);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a catalogue");
+    } else if (!catalogue.isEmpty()) {
+        const QString built = QCoreApplication::applicationDirPath() + QLatin1Char('/') + catalogue;
+        if (!QFile::exists(built))
+            QSKIP("the catalogues are built with the window");
+        QVERIFY(QFile::copy(built, cataloguePath));
+    }
+
+    const Run json = runChecker({QStringLiteral("--json"), language});
+    QCOMPARE(json.exitCode, 0);
+    const QJsonObject report = QJsonDocument::fromJson(json.output).object();
+    QCOMPARE(report.contains(QLatin1String("catalogue")), reported);
+    QCOMPARE(report.value("catalogue").toString(), reported ? cataloguePath : QString());
+    const QJsonArray warnings = report.value("warnings").toArray();
+    QCOMPARE(warnings.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY2(warnings.at(0).toString().contains(QLatin1String("not a catalogue")),
+                 qPrintable(warnings.at(0).toString()));
+
+    const Run plain = runChecker({language});
+    QCOMPARE(plain.exitCode, 0);
+    QCOMPARE(plain.output.contains("\nCatalogue: " + cataloguePath.toUtf8() + "\n"), reported);
+    QCOMPARE(plain.output.contains("Catalogue:"), reported);
 }
 
 void TestVoltariaLng::whatTheProgramDoesNotTake_data()

@@ -354,7 +354,8 @@ class OwnFiles(EditorTest):
         text = self.browser.script("const box = document.getElementById('error-box');"
                                    "return box.open ? document.getElementById('error-text').textContent : null")
         self.assertIsNotNone(text)
-        self.assertTrue(text.startswith('lesson.voltaria: '), text)
+        # As the window says it, in the language shown.
+        self.assertTrue(text.startswith('Cannot open "lesson.voltaria": '), text)
         self.assertIn("q is 0", text)
         self.browser.press('error-ok')
         self.browser.wait_until_idle()

@@ -6,6 +6,7 @@ and the about box, and a redraw that leaves the page alive."""
 import collections
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -221,7 +222,8 @@ class Languages(PageTest):
         # Markup in a language file is text.
         self.assertEqual(self.texts('cariche')[3], '<b>du</b> pozitivaj')
         self.assertEqual(self.browser.script("return document.getElementById('linee').title"), 'fortolinioj')
-        # A language file has no line for it: its English text stands.
+        # A language file has no line for it, and an English browser's
+        # language has no catalogue: its English text stands.
         self.assertEqual(self.browser.script("return document.getElementById('equipotenziali').title"),
                          'equipotential lines')
         flag = self.browser.script("const image = document.querySelector('#bandera img');"
@@ -255,17 +257,65 @@ class Languages(PageTest):
         self.assertEqual(len(self.texts('tipolingua')), 3)
 
 
+# The texts a user hovers over or a screen reader names on the page, by
+# element and attribute, with the title and the lists' items.
+PAGE_TEXTS = """
+const texts = {'document title': document.title};
+for (const element of document.querySelectorAll('[title], [aria-label]')) {
+  for (const attribute of ['title', 'aria-label'])
+    if (element.getAttribute(attribute))
+      texts[`${element.id} ${attribute}`] = element.getAttribute(attribute);
+}
+for (const id of ['cariche', 'tipolingua'])
+  Array.from(document.getElementById(id).options).forEach((o, i) => { texts[`${id} ${i}`] = o.textContent; });
+return texts;
+"""
+
+# Texts the same in every language: no word in them, or a name.
+def same_in_every_language(text):
+    return text.strip() in ('OK', 'Voltaria') or not re.search(r'[^\W\d_]{2}', text)
+
+
+class UntranslatedTexts(PageTest):
+    """The page's built-in languages show none of the English page's texts,
+    the hints of the newer buttons and the readouts' names among them."""
+    CASES = [(0, 'Italian', ()), (1, 'French', ('distance r',))]
+
+    def page_texts(self, item):
+        self.browser.script("const list = document.getElementById('tipolingua');"
+                            f"list.selectedIndex = {item}; list.dispatchEvent(new Event('change'));")
+        self.browser.wait_until_idle()
+        return self.browser.script(PAGE_TEXTS)
+
+    def test_no_english_left(self):
+        self.browser.open(file_address(), 900, 600)
+        english = self.page_texts(2)
+        self.assertIn('aggiungipiu title', english)
+        self.assertIn('charge-remove aria-label', english)
+        for item, name, same_as_english in self.CASES:
+            with self.subTest(name):
+                texts = self.page_texts(item)
+                left = {where: text for where, text in texts.items()
+                        if english.get(where) == text and not same_in_every_language(text)
+                        and text not in same_as_english}
+                self.assertEqual(left, {})
+
+
 class StartUpLanguage(unittest.TestCase):
+    # The browser's language, the language list's third item and the first
+    # arrangement's name (None where the shipped file gives them), and the
+    # equipotentials' hint, which comes from the catalogues.
     CASES = [
-        ('it-IT', ' Inglese', 'carica positiva', False),
-        ('fr-CA', ' Anglais', 'charge positive', False),
-        ('fr-MC', ' English', 'positive charge', False),
-        ('es-MX', None, None, True),
-        ('de', None, None, True),
+        ('it-IT', ' Inglese', 'carica positiva', False, 'linee equipotenziali'),
+        ('fr-CA', ' Anglais', 'charge positive', False, 'lignes équipotentielles'),
+        ('fr-MC', ' English', 'positive charge', False, 'equipotential lines'),
+        ('es-MX', None, None, True, 'líneas equipotenciales'),
+        ('pt-BR', None, None, True, 'linhas equipotenciais'),
+        ('de', None, None, True, 'Äquipotentiallinien'),
     ]
 
     def test_browser_language(self):
-        for tag, third_item, first_configuration, from_file in self.CASES:
+        for tag, third_item, first_configuration, from_file, hint in self.CASES:
             with self.subTest(tag):
                 browser = Browser(language=tag)
                 try:
@@ -274,7 +324,9 @@ class StartUpLanguage(unittest.TestCase):
                         "const list = document.getElementById('tipolingua');"
                         "return [list.options.length, list.selectedIndex, list.options[2].textContent,"
                         " document.getElementById('cariche').options[0].textContent,"
-                        " document.querySelector('#bandera img').hidden]")
+                        " document.querySelector('#bandera img').hidden,"
+                        " document.getElementById('equipotenziali').title]")
+                    self.assertEqual(state[5], hint)
                     if from_file:
                         self.assertEqual(state[:2], [4, 3])
                         self.assertFalse(state[4], 'the shipped flag shows')
@@ -283,6 +335,17 @@ class StartUpLanguage(unittest.TestCase):
                         self.assertEqual(state[0], 3)
                 finally:
                     browser.close()
+
+    def test_address_notice_in_the_browser_language(self):
+        browser = Browser(language='it-IT')
+        try:
+            browser.open(file_address(), 800, 600, query='?config=9&bogus=1')
+            notice = browser.script("const notice = document.getElementById('address-notice');"
+                                    "return [notice.hidden, notice.textContent, notice.title]")
+            self.assertEqual(notice, [False, 'L\'indirizzo non imposta nulla: config vuole da 0 a 5, non "9"; '
+                                             '"bogus" non è un\'impostazione della pagina.', 'Clic per chiudere'])
+        finally:
+            browser.close()
 
 
 class Windows(PageTest):

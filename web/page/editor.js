@@ -278,7 +278,7 @@ window.voltariaEditor = function (page) {
         core.FS.unlink(copy);
     }
     if (refusal) {
-      page.showError(`${file.name}: ${refusal}`);
+      page.showError(page.say('cannotOpenArrangement', file.name, refusal));
       return;
     }
     page.refresh();

@@ -34,6 +34,12 @@
   // queued messages do; of the pointer's moves only the last one counts.
   let waiting = [];
   let lastMove = null;
+  // The page's own texts in the language shown, from the program.
+  let texts = {};
+
+  // One of those texts with %1, %2, ... replaced by the values, in one pass
+  // so that a value holding "%2" stays as it is.
+  const say = (key, ...values) => texts[key].replace(/%(\d)/g, (marker, n) => String(values[n - 1] ?? marker));
 
   const text = (pointer) => core.UTF8ToString(pointer);
   const json = (pointer) => JSON.parse(text(pointer));
@@ -129,6 +135,8 @@
   // Shows the state of every control as the program holds it.
   function refresh() {
     const state = json(core._voltariaState(stripHeight));
+    texts = state.texts;
+    $('address-notice').title = texts.closeNotice;
     document.title = state.caption;
     for (const [id, hint] of Object.entries(state.hints)) {
       $(id).title = hint;
@@ -295,7 +303,7 @@
     return showModal($('error-box'));
   }
 
-  const showOpenError = (name) => showError(`Cannot open file "${name}".`);
+  const showOpenError = (name) => showError(say('cannotOpenFile', name));
 
   // A flag picture: its top left 16 x 16 pixels, or null when the file is
   // no picture the browser can read or a smaller one.
@@ -415,14 +423,14 @@
   // nothing, so the page starts as it always does, and says why.
   const toggleSetting = (setter) => ({
     accepts: (value) => value === '0' || value === '1',
-    expected: () => '0 or 1',
+    expected: () => say('zeroOrOne'),
     apply: (value) => core[setter](Number(value)),
   });
   let presetCount = 0;
   const addressSettings = {
     config: {
       accepts: (value) => /^[0-9]$/.test(value) && Number(value) < presetCount,
-      expected: () => `0 to ${presetCount - 1}`,
+      expected: () => say('zeroTo', presetCount - 1),
       apply: (value) => core._voltariaSetConfiguration(Number(value)),
     },
     lines: toggleSetting('_voltariaSetLines'),
@@ -438,15 +446,15 @@
     for (const [name, value] of options) {
       const setting = Object.hasOwn(addressSettings, name) ? addressSettings[name] : null;
       if (!setting)
-        faults.push(`"${name}" is no setting of the page`);
+        faults.push(say('noSetting', name));
       else if (seen.has(name))
-        faults.push(`${name} is given more than once`);
+        faults.push(say('givenTwice', name));
       else if (!setting.accepts(value))
-        faults.push(setting.fault ? setting.fault(value) : `${name} takes ${setting.expected()}, not "${value}"`);
+        faults.push(setting.fault ? setting.fault(value) : say('takes', name, setting.expected(), value));
       seen.add(name);
     }
     if (seen.has('config') && seen.has('charges'))
-      faults.push('config and charges both choose the charges; give one of them');
+      faults.push(say('configAndCharges'));
     return faults;
   }
 
@@ -455,7 +463,7 @@
     const faults = addressFaults(options);
     if (faults.length) {
       const notice = $('address-notice');
-      notice.textContent = `The address sets nothing: ${faults.join('; ')}.`;
+      notice.textContent = say('addressSetsNothing', faults.join('; '));
       notice.hidden = false;
       return;
     }
@@ -591,7 +599,7 @@
       },
     });
     editor = voltariaEditor({
-      core, paint, showPanels, refresh, redraw, whenIdle, move, showError, busy: () => redrawing !== null,
+      core, paint, showPanels, refresh, redraw, whenIdle, move, showError, say, busy: () => redrawing !== null,
     });
     addressSettings.charges = editor.addressSetting;
     measureStrip();
