@@ -3,7 +3,6 @@
 
 #include "field/view/striplayout.h"
 #include "lang/aboutsettings.h"
-#include "lang/cp1252.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "tools/jsonstring.h"
@@ -19,7 +18,7 @@ namespace {
 
 std::string text(const MainPage &page, UiEntry entry)
 {
-    return jsonString(windows1252ToUtf8(page.languages.text(entry)));
+    return jsonString(page.languages.text(entry));
 }
 
 std::string boolean(bool value)
@@ -69,7 +68,7 @@ std::string panelsJson(const MainPage &page)
     std::string out = "[";
     for (std::size_t i = 0; i < panels.caption.size(); ++i) {
         out += (i ? ", " : "");
-        out += "{\"caption\": " + jsonString(windows1252ToUtf8(panels.caption[i]))
+        out += "{\"caption\": " + jsonString(panels.caption[i])
             + ", \"visible\": " + boolean(panels.visible[i]) + "}";
     }
     return "{\"panels\": " + out + "], \"panel5Colour\": " + jsonString(colourName(panels.panel5Font))
@@ -78,7 +77,7 @@ std::string panelsJson(const MainPage &page)
 
 std::string pageStateJson(const MainPage &page, int stripHeight)
 {
-    return "{\"caption\": " + jsonString(windows1252ToUtf8(page.caption))
+    return "{\"caption\": " + jsonString(page.caption)
         + ", \"hints\": {\"componenti\": " + text(page, UiEntry::hintComponents)
         + ", \"pulisce\": " + text(page, UiEntry::hintClearScreen)
         + ", \"linee\": " + text(page, UiEntry::hintLines)
@@ -121,7 +120,7 @@ std::string aboutJson(const MainPage &page)
         } else {
             line = infoLine(row, languages.languageIndex);
         }
-        memo += (row ? ", " : "") + jsonString(windows1252ToUtf8(line));
+        memo += (row ? ", " : "") + jsonString(line);
     }
     memo += "]";
     return "{\"memo\": " + memo + ", \"ProductName\": " + text(page, UiEntry::titleUpper)
