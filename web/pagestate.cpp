@@ -5,6 +5,7 @@
 #include "lang/aboutsettings.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
+#include "lang/textdirection.h"
 #include "tools/jsonstring.h"
 #include "tools/movereport.h"
 #include "web/mainpage.h"
@@ -101,6 +102,7 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"equipotentialsDown\": " + boolean(page.equipotentialsDown)
         + ", \"languages\": " + languageNames(page)
         + ", \"language\": " + std::to_string(page.languages.languageIndex)
+        + ", \"rightToLeft\": " + boolean(readsRightToLeft(page.languages))
         + ", \"flagPicture\": " + std::to_string(page.flagPicture)
         + ", \"readouts\": " + panelsJson(page)
         + ", \"readoutNames\": " + readoutNamesJson(page)
