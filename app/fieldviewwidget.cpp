@@ -48,6 +48,9 @@ FieldViewWidget::FieldViewWidget(const Picture &picture, const DevicePicture &sh
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    // Physics has no reading direction: a right-to-left language mirrors the
+    // tool bar and the status strip around the field, never the field.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 void FieldViewWidget::setOpenArea(const QRect &area)

@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -98,9 +99,17 @@ QFrame *makeBevel(QWidget *parent)
     return bevel;
 }
 
+// The strip's places count from its left edge; a right-to-left language
+// counts them from its right edge.
+void place(QWidget *widget, const QRect &where)
+{
+    const QWidget *strip = widget->parentWidget();
+    widget->setGeometry(QStyle::visualRect(strip->layoutDirection(), strip->rect(), where));
+}
+
 void place(QWidget *widget, const StripPlace &where)
 {
-    widget->setGeometry(where.left, where.top, where.width, where.height);
+    place(widget, QRect(where.left, where.top, where.width, where.height));
 }
 
 } // namespace
@@ -264,7 +273,6 @@ void Tfmain::createStatusStrip()
     Panel5->hide();
 
     progressivo = new QProgressBar(sotto);
-    progressivo->setGeometry(704, 6, 300, 17);
     progressivo->setRange(0, redrawProgressEnd);
     progressivo->setTextVisible(false);
     progressivo->hide();
@@ -272,19 +280,7 @@ void Tfmain::createStatusStrip()
 
 void Tfmain::FormCreate(const StartOptions &start)
 {
-    // The strip is as high as two lines of the window's text.
-    const StripLayout strip = layOutStrip(2 * QFontMetrics(font()).height());
-    sotto->setFixedHeight(strip.height);
-    place(Bevel1, strip.bevel1);
-    place(Bevel2, strip.bevel2);
-    place(Bevel3, strip.bevel3);
-    place(Bevel4, strip.bevel4);
-    place(Bevel5, strip.bevel5);
-    place(Panel2, strip.panel2);
-    place(Panel4, strip.panel4);
-    place(Panel5, strip.panel5);
-    place(Panel3, strip.panel3);
-    place(Panel1, strip.panel1);
+    sotto->setFixedHeight(stripLayout().height);
 
     languageStartUp();
 
@@ -304,11 +300,34 @@ void Tfmain::FormCreate(const StartOptions &start)
     layOutBars();
 }
 
+StripLayout Tfmain::stripLayout() const
+{
+    // The strip is as high as two lines of the window's text.
+    return layOutStrip(2 * QFontMetrics(font()).height());
+}
+
+void Tfmain::placeReadouts()
+{
+    const StripLayout strip = stripLayout();
+    place(Bevel1, strip.bevel1);
+    place(Bevel2, strip.bevel2);
+    place(Bevel3, strip.bevel3);
+    place(Bevel4, strip.bevel4);
+    place(Bevel5, strip.bevel5);
+    place(Panel2, strip.panel2);
+    place(Panel4, strip.panel4);
+    place(Panel5, strip.panel5);
+    place(Panel3, strip.panel3);
+    place(Panel1, strip.panel1);
+    place(progressivo, QRect(704, 6, 300, 17));
+}
+
 void Tfmain::layOutBars()
 {
     drawingArea->setGeometry(rect());
     barrasotto->setGeometry(0, 0, width(), barrasotto->sizeHint().height());
     sotto->setGeometry(0, height() - sotto->height(), width(), sotto->height());
+    placeReadouts();
     barrasotto->raise();
     sotto->raise();
     const int barHeight = barrasotto->height();

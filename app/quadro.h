@@ -22,6 +22,7 @@
 #include <string>
 
 class ArrangementRedrawer;
+struct StripLayout;
 class FieldViewWidget;
 class QAction;
 class QComboBox;
@@ -234,6 +235,10 @@ private:
     void nameReadouts();
     void describeReadouts();
     void layOutBars();
+    StripLayout stripLayout() const;
+    // The readouts and the progress bar at their places on the strip, from
+    // the side where the language starts reading.
+    void placeReadouts();
     void showPanels();
     void repaintArea(const PixelRect &changed);
     // The client area, each side cut to the picture's size limit.

@@ -5,6 +5,7 @@
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
 #include "lang/systemlocale.h"
+#include "lang/textdirection.h"
 #include "ui/flagpicture.h"
 #include "ui/uitext.h"
 #include "windows/avviso.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
@@ -157,6 +159,10 @@ void Tfmain::ApplyLanguage()
     const int language = languages.languageIndex;
     m_catalogue.use(language, m_loadedLanguageFile);
     m_qtTranslations.use(m_catalogue.locale());
+    // The whole program follows, the dialogs included; the field view keeps
+    // its own direction.
+    QGuiApplication::setLayoutDirection(readsRightToLeft(languages) ? Qt::RightToLeft : Qt::LeftToRight);
+    placeReadouts();
     const auto text = [this](UiEntry entry) { return uiText(languages.text(entry)); };
 
     bandera->setIcon(ImageList2.icon(language < loadedLanguageColumn ? ImageList::italianFlag + language

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes given to the language-file reader get a
-// verdict, and an accepted file is stored within the cells' capacity.
+// verdict, and an accepted file is stored within the cells' capacity, as
+// UTF-8 whichever encoding it came in.
 
-#include "lang/cp1252.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
+#include "lang/utf8text.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -41,7 +42,12 @@ std::size_t referenceLineCount(std::string_view bytes)
 
 std::string_view from(std::string_view line, std::size_t start, std::size_t length)
 {
-    return line.size() > start ? line.substr(start, length) : std::string_view{};
+    return utf8Left(utf8After(line, start), length);
+}
+
+bool isUtf8(std::string_view text)
+{
+    return firstInvalidUtf8Byte(text) == std::string_view::npos;
 }
 
 } // namespace
@@ -57,8 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::string &line : parsed.lines)
         check(line.find_first_of("\r\n") == std::string::npos);
     check(parsed.accepted == parsed.reason.empty());
-    check(parsed.accepted
-          == (parsed.lineCount == 112 && parsed.lines[82].size() >= 5 && parsed.lines[82][4] == 'm'));
+    check(parsed.encoding == (bytes.starts_with("\xEF\xBB\xBF") ? LanguageFileEncoding::utf8
+                                                                 : LanguageFileEncoding::windows1252));
+    bool allUtf8 = true;
+    for (const std::string &line : parsed.lines)
+        allUtf8 = allUtf8 && isUtf8(line);
+    // A Windows-1252 file always converts to valid UTF-8.
+    check(allUtf8 || parsed.encoding == LanguageFileEncoding::utf8);
+    check(parsed.accepted == (parsed.lineCount == 112 && allUtf8 && from(parsed.lines[82], 4, 1) == "m"));
 
     Languages languages;
     if (!parsed.accepted)
@@ -67,10 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(languages.languageAdded && languages.languageLines == parsed.lines);
     for (int entry = 0; entry < uiEntryCount; ++entry) {
         const std::string &text = languages.uiStrings.get(UiEntry(entry), 3);
-        check(text.size() <= 59);
+        check(utf8CharacterCount(text) <= 59 && isUtf8(text));
         const std::size_t line = entry < 25 ? 83 + std::size_t(entry) : 111;
         check(text == from(parsed.lines[line], 4, 59));
-        check(!windows1252ToUtf8(text).empty() || text.empty());
     }
     for (int column = 0; column < 3; ++column)
         check(languages.uiStrings.get(UiEntry::nameLoadedLanguage, column)

@@ -7,6 +7,7 @@
 
 #include "lang/languagefile.h"
 #include "lang/languages.h"
+#include "lang/utf8text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(languages.languageLines == parsed.lines, "the accepted lines are kept whole");
         for (int entry = 0; entry < uiEntryCount; ++entry)
             for (int column = 0; column < languageColumns; ++column)
-                require(languages.uiStrings.get(UiEntry(entry), column).size() <= uiCellCapacity,
+                require(utf8CharacterCount(languages.uiStrings.get(UiEntry(entry), column)) <= uiCellCapacity,
                         "no cell exceeds 60 bytes");
     } else {
         languages.languageFile = loaded.languageFile;

@@ -4,5 +4,6 @@
 #include <string>
 #include <string_view>
 
-// Language texts are Windows-1252 bytes; the screen and the tools want UTF-8.
+// A Windows-1252 language file's lines become UTF-8, the program's one text
+// encoding, once, as they are read.
 std::string windows1252ToUtf8(std::string_view bytes);

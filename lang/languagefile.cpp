@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/languagefile.h"
 
+#include "lang/cp1252.h"
 #include "lang/regularfile.h"
+#include "lang/utf8text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +12,7 @@
 
 namespace {
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Splits bytes into lines as they arrive, so that a reader can stop as soon
 // as a line beyond the last one wanted begins.
@@ -72,6 +75,11 @@ private:
     bool m_overflow = false;
 };
 
+std::string lineName(std::size_t line)
+{
+    return "line " + std::to_string(line) + " (editor line " + std::to_string(line + 1) + ")";
+}
+
 std::string describeByte(char byte)
 {
     const auto value = static_cast<unsigned char>(byte);
@@ -83,11 +91,55 @@ std::string describeByte(char byte)
     return text;
 }
 
+// The fifth character of a line, or empty when it is shorter; in a UTF-8
+// file that character may take several bytes.
+std::string_view fifthCharacter(std::string_view line, LanguageFileEncoding encoding)
+{
+    if (encoding == LanguageFileEncoding::windows1252)
+        return line.size() < 5 ? std::string_view{} : line.substr(4, 1);
+    return utf8Left(utf8After(line, 4), 1);
+}
+
+std::string describeCharacter(std::string_view character)
+{
+    if (character.size() == 1)
+        return describeByte(character[0]);
+    return "\"" + std::string(character) + "\"";
+}
+
+std::string formatMarkProblem(std::string_view markLine, LanguageFileEncoding encoding)
+{
+    const std::string_view fifth = fifthCharacter(markLine, encoding);
+    if (fifth.empty())
+        return lineName(formatMarkLine) + " is shorter than five characters, so it has "
+               "no \"m\" mark as its fifth character";
+    if (fifth != "m")
+        return "the fifth character of " + lineName(formatMarkLine) + " is " + describeCharacter(fifth)
+               + ", not the mark \"m\"";
+    return {};
+}
+
+std::string invalidUtf8Problem(const std::vector<std::string> &lines)
+{
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const std::size_t bad = firstInvalidUtf8Byte(lines[line]);
+        if (bad != std::string_view::npos)
+            return lineName(line) + " is not valid UTF-8: " + describeByte(lines[line][bad]) + " after its first "
+                   + std::to_string(utf8CharacterCount(std::string_view(lines[line]).substr(0, bad)))
+                   + " characters";
+    }
+    return {};
+}
+
 ParsedLanguageFile judgeLines(LineSplitter &splitter)
 {
     splitter.finish();
     ParsedLanguageFile parsed;
     parsed.lines = splitter.takeLines();
+    if (!parsed.lines.empty() && parsed.lines.front().starts_with(byteOrderMark)) {
+        parsed.encoding = LanguageFileEncoding::utf8;
+        parsed.lines.front().erase(0, byteOrderMark.size());
+    }
     parsed.lineCount = parsed.lines.size() + (splitter.overflow() ? 1 : 0);
     parsed.lineCountComplete = !splitter.overflow();
     if (splitter.overflow()) {
@@ -96,15 +148,15 @@ ParsedLanguageFile judgeLines(LineSplitter &splitter)
         parsed.reason = "the file has " + std::to_string(parsed.lineCount)
                         + (parsed.lineCount == 1 ? " line" : " lines")
                         + "; a language file has exactly 112";
-    } else {
-        const std::string &markLine = parsed.lines[formatMarkLine];
-        if (markLine.size() < 5)
-            parsed.reason = "line 82 (editor line 83) is shorter than five characters, so it has "
-                            "no \"m\" mark as its fifth character";
-        else if (markLine[4] != 'm')
-            parsed.reason = "the fifth character of line 82 (editor line 83) is "
-                            + describeByte(markLine[4]) + ", not the mark \"m\"";
+    } else if (parsed.encoding == LanguageFileEncoding::utf8) {
+        parsed.reason = invalidUtf8Problem(parsed.lines);
     }
+    if (parsed.reason.empty() && parsed.lineCount == languageFileLineCount)
+        parsed.reason = formatMarkProblem(parsed.lines[formatMarkLine], parsed.encoding);
+    // Converted once here, so that everything after the reader sees UTF-8.
+    if (parsed.encoding == LanguageFileEncoding::windows1252)
+        for (std::string &line : parsed.lines)
+            line = windows1252ToUtf8(line);
     parsed.accepted = parsed.reason.empty();
     return parsed;
 }
@@ -112,7 +164,7 @@ ParsedLanguageFile judgeLines(LineSplitter &splitter)
 // From the fourth character on; a shorter line gives an empty text.
 std::string_view afterPrefix(std::string_view line)
 {
-    return line.size() > linePrefixLength ? line.substr(linePrefixLength) : std::string_view{};
+    return utf8After(line, linePrefixLength);
 }
 
 } // namespace
@@ -179,7 +231,7 @@ void storeLanguageLines(Languages &languages, std::vector<std::string> lines)
     // Column 3 drops one more character than the names in columns 0 to 2.
     for (int entry = 0; entry < uiEntryCount; ++entry) {
         const std::string text = table.get(UiEntry(entry), loadedLanguageColumn);
-        table.set(UiEntry(entry), loadedLanguageColumn, std::string_view(text).substr(text.empty() ? 0 : 1));
+        table.set(UiEntry(entry), loadedLanguageColumn, utf8After(text, 1));
     }
     languages.languageAdded = true;
 }

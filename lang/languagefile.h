@@ -18,8 +18,13 @@ constexpr std::size_t linePrefixLength = 3;
 // A real language file is a few kilobytes; anything this large is not one.
 constexpr std::size_t languageFileByteLimit = 16 * 1024 * 1024;
 
+// A file that begins with the UTF-8 byte order mark is UTF-8; any other is
+// Windows-1252.
+enum class LanguageFileEncoding { windows1252, utf8 };
+
 // The verdict on the bytes of a language file.
 struct ParsedLanguageFile {
+    LanguageFileEncoding encoding = LanguageFileEncoding::windows1252;
     bool accepted = false;
     // Why the file was rejected, in plain English; empty when accepted.
     std::string reason;
@@ -28,14 +33,17 @@ struct ParsedLanguageFile {
     std::size_t lineCount = 0;
     // Whether lineCount counts the whole file, not only what was read of it.
     bool lineCountComplete = true;
-    // The lines as read (Windows-1252 bytes), at most 112; kept for a
-    // rejected file too, so that a checker can point at them.
+    // The lines as UTF-8, at most 112: a Windows-1252 file's converted, a
+    // UTF-8 file's without the byte order mark. Kept for a rejected file too,
+    // so that a checker can point at them; a line that is not valid UTF-8
+    // stays as read.
     std::vector<std::string> lines;
 };
 
 // Reads the bytes of a language file: lines end with CR LF, LF or CR, and a
 // final line break starts no further line. Accepts exactly 112 lines whose
-// line 82 has "m" as its fifth character.
+// line 82 has "m" as its fifth character and, in a UTF-8 file, that are all
+// valid UTF-8.
 ParsedLanguageFile parseLanguageFile(std::string_view bytes);
 
 enum class LanguageFileOutcome { cannotOpen, rejected, accepted };

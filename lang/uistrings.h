@@ -47,7 +47,7 @@ constexpr std::size_t uiCellCapacity = 60;
 constexpr std::size_t infoCellCapacity = 65;
 
 // The short interface texts: 26 entries by 4 language columns (Italian,
-// French, English, loaded). Cells hold Windows-1252 bytes and are cut, never
+// French, English, loaded). Cells hold UTF-8 and are cut, never
 // refused, when a longer text is stored.
 class UiStrings
 {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/lngcheck.h"
 
-#include "lang/cp1252.h"
 #include "lang/filenames.h"
 #include "lang/helppagename.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
 #include "lang/terminaltext.h"
+#include "lang/utf8text.h"
 #include "tools/jsonstring.h"
 #include "ui/flagpicture.h"
 #include "ui/interfacecatalogue.h"
@@ -51,11 +51,13 @@ const char usage[] =
     "  --help     prints this text\n"
     "  --version  prints the version\n"
     "\n"
-    "A language file is Windows-1252 text of exactly 112 lines, each beginning\n"
-    "with a three-character prefix: 83 lines of the about box's notes, 25\n"
-    "interface texts and the language's name in Italian, French, English and in\n"
-    "itself. The flag looked for is FILE with \".bmp\" in place of its extension,\n"
-    "and the catalogue of the texts the file has no line for FILE with \".qm\".\n"
+    "A language file is Windows-1252 text, or UTF-8 text that begins with the\n"
+    "byte order mark, of exactly 112 lines, each beginning with a three-character\n"
+    "prefix: 83 lines of the about box's notes, 25 interface texts and the\n"
+    "language's name in Italian, French, English and in itself. The report names\n"
+    "the encoding read, and a UTF-8 file's first line that is not valid UTF-8.\n"
+    "The flag looked for is FILE with \".bmp\" in place of its extension, and the\n"
+    "catalogue of the texts the file has no line for FILE with \".qm\".\n"
     "\n"
     "Exit status:\n"
     "  0  the file is accepted\n"
@@ -90,17 +92,23 @@ std::vector<std::string> lineWarnings(const std::vector<std::string> &lines)
         const bool dropsFourth = !memo && (line < firstLanguageNameLine || line == languageFileLineCount - 1);
         const std::size_t prefix = dropsFourth ? linePrefixLength + 1 : linePrefixLength;
         const std::string where = lineName(line) + ", " + lineRole(line);
-        if (text.size() < prefix) {
+        const std::size_t characters = utf8CharacterCount(text);
+        if (characters < prefix) {
             warnings.push_back(where + ": shorter than " + std::to_string(prefix)
                                + " characters, so its prefix is missing and its text is empty");
-        } else if (!memo && line < languageFileLineCount && text.size() > lastCharacterTaken) {
+        } else if (!memo && line < languageFileLineCount && characters > lastCharacterTaken) {
             const std::size_t kept = lastCharacterTaken - prefix;
             warnings.push_back(where + ": the text is cut to " + std::to_string(kept) + " characters; \""
-                               + windows1252ToUtf8(std::string_view(text).substr(lastCharacterTaken))
+                               + std::string(utf8After(text, lastCharacterTaken))
                                + "\" is lost");
         }
     }
     return warnings;
+}
+
+std::string_view encodingName(LanguageFileEncoding encoding)
+{
+    return encoding == LanguageFileEncoding::utf8 ? "UTF-8" : "Windows-1252";
 }
 
 std::string jsonArray(const std::vector<std::string> &utf8Texts, std::string_view indent)
@@ -140,8 +148,7 @@ std::vector<std::string> fileWarnings(const std::string &file, const Report &rep
                            + "\", not exactly \".lng\": the program's L button does not read the file");
     constexpr std::size_t titleLine = firstInterfaceLine + std::size_t(UiEntry::titlePlain);
     if (report.parsed.accepted) {
-        const std::string title =
-            windows1252ToUtf8(report.stored.uiStrings.get(UiEntry::titlePlain, loadedLanguageColumn));
+        const std::string &title = report.stored.uiStrings.get(UiEntry::titlePlain, loadedLanguageColumn);
         if (!isHelpPageName(title))
             warnings.push_back(lineName(titleLine) + ", titlePlain: \"" + title
                                + "\" names no help page: it may hold no /, \\, : or control character");
@@ -153,7 +160,7 @@ std::vector<std::string> languageNames(const Languages &stored)
 {
     std::vector<std::string> names;
     for (int column = 0; column < languageColumns; ++column)
-        names.push_back(windows1252ToUtf8(stored.uiStrings.get(UiEntry::nameLoadedLanguage, column)));
+        names.push_back(stored.uiStrings.get(UiEntry::nameLoadedLanguage, column));
     return names;
 }
 
@@ -168,12 +175,13 @@ void printJson(std::ostream &stream, const Report &report)
     out += "  \"lines\": "
            + (report.parsed.lineCountComplete ? std::to_string(report.parsed.lineCount) : std::string("null"))
            + ",\n";
+    out += "  \"encoding\": " + jsonString(encodingName(report.parsed.encoding)) + ",\n";
     if (accepted) {
         out += "  \"texts\": {";
         for (std::size_t entry = 0; entry < roleNames.size(); ++entry) {
             out += entry == 0 ? "\n" : ",\n";
             out += "    " + jsonString(roleNames[entry]) + ": "
-                   + jsonString(windows1252ToUtf8(
+                   + jsonString(std::string(
                        report.stored.uiStrings.get(UiEntry(entry), loadedLanguageColumn)));
         }
         out += "\n  },\n";
@@ -192,13 +200,16 @@ void printJson(std::ostream &stream, const Report &report)
 void printText(std::ostream &out, const Report &report)
 {
     out << terminalText(report.file) << ": ";
-    if (!report.parsed.accepted) {
+    if (!report.parsed.accepted)
         out << "rejected: " << report.parsed.reason << "\n";
-    } else {
-        out << "accepted (" << report.parsed.lineCount << " lines)\n\nInterface texts:\n";
+    else
+        out << "accepted (" << report.parsed.lineCount << " lines)\n";
+    out << "Encoding: " << encodingName(report.parsed.encoding) << "\n";
+    if (report.parsed.accepted) {
+        out << "\nInterface texts:\n";
         for (std::size_t entry = 0; entry < roleNames.size(); ++entry)
             out << "  " << roleNames[entry] << ": \""
-                      << terminalText(windows1252ToUtf8(
+                      << terminalText(std::string(
                              report.stored.uiStrings.get(UiEntry(entry), loadedLanguageColumn)))
                       << "\"\n";
         out << "\nLanguage name:\n";
@@ -270,7 +281,7 @@ int check(int argc, const char *const argv[], std::ostream &out, std::ostream &e
     report.warnings = lineWarnings(report.parsed.lines);
     if (report.parsed.accepted) {
         for (std::size_t row = 0; row < firstInterfaceLine; ++row)
-            report.memo.push_back(windows1252ToUtf8(memoLineText(report.parsed.lines[row])));
+            report.memo.emplace_back(memoLineText(report.parsed.lines[row]));
         storeLanguageLines(report.stored, report.parsed.lines);
     }
     const std::vector<std::string> whole = fileWarnings(*file, report);

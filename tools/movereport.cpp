@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/movereport.h"
 
-#include "lang/cp1252.h"
 #include "tools/jsonstring.h"
 
 #include <cstdio>
@@ -33,7 +32,7 @@ std::string moveReportJson(int x, int y, const StatusPanels &panels)
         if (!panels.visible[i])
             continue;
         out += separator + jsonString(panelName(i)) + ": "
-            + jsonString(windows1252ToUtf8(panels.caption[i]));
+            + jsonString(panels.caption[i]);
         separator = ", ";
     }
     out += '}';
@@ -49,7 +48,7 @@ std::string moveReportText(int x, int y, const StatusPanels &panels)
     for (std::size_t i = 0; i < panels.caption.size(); ++i) {
         if (!panels.visible[i])
             continue;
-        out += separator + panelName(i) + " \"" + windows1252ToUtf8(panels.caption[i]) + "\"";
+        out += separator + panelName(i) + " \"" + panels.caption[i] + "\"";
         if (i == panel5)
             out += " in " + colourName(panels.panel5Font);
         separator = ", ";

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/uitext.h"
 
-#include "lang/cp1252.h"
-
 #include <QTextDocument>
 
-QString uiText(std::string_view windows1252)
+QString uiText(std::string_view utf8)
 {
-    return QString::fromStdString(windows1252ToUtf8(windows1252));
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 QString literalCaption(const QString &text)

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-// A language text (Windows-1252 bytes) as the screen shows it.
-QString uiText(std::string_view windows1252);
+// A language text (UTF-8) as the screen shows it.
+QString uiText(std::string_view utf8);
 
 // A window caption that shows as written: Qt takes "[*]" for the place of
 // the modified mark and drops it, but shows a doubled one as itself.

@@ -4,7 +4,6 @@
 #include "web/catalogues.h"
 
 #include "field/view/figuresvg.h"
-#include "lang/cp1252.h"
 #include "lang/filenames.h"
 #include "lang/helppagename.h"
 #include "lang/languagefile.h"
@@ -176,7 +175,7 @@ void MainPage::infoClick()
 
 std::string MainPage::helpPageName() const
 {
-    const std::string title = windows1252ToUtf8(languages.text(UiEntry::titlePlain));
+    const std::string &title = languages.text(UiEntry::titlePlain);
     return isHelpPageName(title) ? title + ".htm" : std::string();
 }
 

@@ -3,9 +3,9 @@
 
 #include "field/view/striplayout.h"
 #include "lang/aboutsettings.h"
-#include "lang/cp1252.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
+#include "lang/textdirection.h"
 #include "tools/jsonstring.h"
 #include "tools/movereport.h"
 #include "web/mainpage.h"
@@ -19,7 +19,7 @@ namespace {
 
 std::string text(const MainPage &page, UiEntry entry)
 {
-    return jsonString(windows1252ToUtf8(page.languages.text(entry)));
+    return jsonString(page.languages.text(entry));
 }
 
 std::string boolean(bool value)
@@ -69,7 +69,7 @@ std::string panelsJson(const MainPage &page)
     std::string out = "[";
     for (std::size_t i = 0; i < panels.caption.size(); ++i) {
         out += (i ? ", " : "");
-        out += "{\"caption\": " + jsonString(windows1252ToUtf8(panels.caption[i]))
+        out += "{\"caption\": " + jsonString(panels.caption[i])
             + ", \"visible\": " + boolean(panels.visible[i]) + "}";
     }
     return "{\"panels\": " + out + "], \"panel5Colour\": " + jsonString(colourName(panels.panel5Font))
@@ -78,7 +78,7 @@ std::string panelsJson(const MainPage &page)
 
 std::string pageStateJson(const MainPage &page, int stripHeight)
 {
-    return "{\"caption\": " + jsonString(windows1252ToUtf8(page.caption))
+    return "{\"caption\": " + jsonString(page.caption)
         + ", \"hints\": {\"componenti\": " + text(page, UiEntry::hintComponents)
         + ", \"pulisce\": " + text(page, UiEntry::hintClearScreen)
         + ", \"linee\": " + text(page, UiEntry::hintLines)
@@ -102,6 +102,7 @@ std::string pageStateJson(const MainPage &page, int stripHeight)
         + ", \"equipotentialsDown\": " + boolean(page.equipotentialsDown)
         + ", \"languages\": " + languageNames(page)
         + ", \"language\": " + std::to_string(page.languages.languageIndex)
+        + ", \"rightToLeft\": " + boolean(readsRightToLeft(page.languages))
         + ", \"flagPicture\": " + std::to_string(page.flagPicture)
         + ", \"readouts\": " + panelsJson(page)
         + ", \"readoutNames\": " + readoutNamesJson(page)
@@ -121,7 +122,7 @@ std::string aboutJson(const MainPage &page)
         } else {
             line = infoLine(row, languages.languageIndex);
         }
-        memo += (row ? ", " : "") + jsonString(windows1252ToUtf8(line));
+        memo += (row ? ", " : "") + jsonString(line);
     }
     memo += "]";
     return "{\"memo\": " + memo + ", \"ProductName\": " + text(page, UiEntry::titleUpper)

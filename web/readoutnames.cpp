@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/readoutnames.h"
 
-#include "lang/cp1252.h"
 #include "tools/jsonstring.h"
 #include "web/mainpage.h"
 
@@ -44,10 +43,8 @@ std::string readoutsDescription(const MainPage &page)
         if (!panels.visible[i] || caption.empty())
             continue;
         const std::size_t value = caption.find("= ");
-        const std::string readout = windows1252ToUtf8(caption);
         description += (description.empty() ? "" : ", ")
-            + (value == std::string::npos ? readout
-                                          : names[i] + " = " + windows1252ToUtf8(caption.substr(value + 2)));
+            + (value == std::string::npos ? caption : names[i] + " = " + caption.substr(value + 2));
     }
     return description;
 }

@@ -30,15 +30,12 @@ void TestInfoLines::linesFitTheirCells()
     for (int row = 0; row < infoLineCount; ++row) {
         const std::string &line = infoLine(row, column);
         const QByteArray where = "row " + QByteArray::number(row) + ": " + QByteArray::fromStdString(line);
-        QVERIFY2(line.size() <= infoCellCapacity, where.constData());
-        for (const char ch : line) {
-            const auto byte = static_cast<unsigned char>(ch);
-            // Control characters would break the memo's lines; these five
-            // bytes have no character in Windows-1252.
-            QVERIFY2(byte >= 0x20, where.constData());
-            QVERIFY2(byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D,
-                     where.constData());
-        }
+        const QString text = QString::fromStdString(line);
+        QVERIFY2(text.toUtf8() == QByteArray::fromStdString(line), where.constData());
+        QVERIFY2(std::size_t(text.size()) <= infoCellCapacity, where.constData());
+        // Control characters would break the memo's lines.
+        for (const QChar character : text)
+            QVERIFY2(character.category() != QChar::Other_Control, where.constData());
         if (!line.empty())
             ++linesWithText;
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "lang/cp1252.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
 #include "tests/support/languagefixture.h"
@@ -78,6 +79,8 @@ private slots:
     void takesTheTextsOfTheirLines_data();
     void takesTheTextsOfTheirLines();
     void keepsMemoLinesWhole();
+    void readsUtf8Files_data();
+    void readsUtf8Files();
     void leavesBuiltInColumnsAlone();
     void rejectedFileChangesNothing();
     void laterFileReplacesTheLanguage();
@@ -168,7 +171,9 @@ void TestLanguageFile::splitsLinesLikeTheReference()
         for (char &byte : bytes)
             byte = alphabet[random() % sizeof alphabet];
         const ParsedLanguageFile parsed = parseLanguageFile(bytes);
-        const std::vector<std::string> expected = referenceLines(bytes);
+        std::vector<std::string> expected = referenceLines(bytes);
+        for (std::string &line : expected)
+            line = windows1252ToUtf8(line);
         QCOMPARE(parsed.lineCount, expected.size());
         QVERIFY(parsed.lines == expected);
     }
@@ -187,8 +192,8 @@ void TestLanguageFile::keepsEveryByteValue()
     QVERIFY(parsed.accepted);
     Languages languages;
     storeLanguageLines(languages, parsed.lines);
-    QCOMPARE(languages.languageLines[5], lines[5]);
-    QCOMPARE(languages.uiStrings.get(UiEntry::hintComponents, 3), everyByte.substr(0, 59));
+    QCOMPARE(languages.languageLines[5], windows1252ToUtf8(lines[5]));
+    QCOMPARE(languages.uiStrings.get(UiEntry::hintComponents, 3), windows1252ToUtf8(everyByte.substr(0, 59)));
 }
 
 void TestLanguageFile::takesTheTextsOfTheirLines_data()
@@ -215,7 +220,7 @@ void TestLanguageFile::takesTheTextsOfTheirLines_data()
     QTest::newRow("name keeps a leading blank") << 109 << QByteArray("109 Espagnol") << name << 1
                                                 << QByteArray(" Espagnol");
     QTest::newRow("own name loses it") << 111 << QByteArray("111 Espa\xF1ol") << name << 3
-                                       << QByteArray("Espa\xF1ol");
+                                       << QByteArray("Espa\xC3\xB1ol");
     QTest::newRow("line 108 of four characters") << 108 << QByteArray("108x") << name << 0 << QByteArray("x");
     QTest::newRow("63 characters fit") << 100 << seventy.left(63) << 17 << 3 << seventy.mid(4, 59);
 }
@@ -235,6 +240,89 @@ void TestLanguageFile::takesTheTextsOfTheirLines()
     languages.languageFile = writeFile(dir, QStringLiteral("texts.lng"), joinLines(lines, "\r\n", true));
     QCOMPARE(ReadLanguageFile(languages), LanguageFileOutcome::accepted);
     QCOMPARE(QByteArray::fromStdString(languages.uiStrings.get(UiEntry(entry), column)), text);
+}
+
+void TestLanguageFile::readsUtf8Files_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("ownName");
+    QTest::addColumn<QString>("hint");
+
+    const auto withLines = [](std::initializer_list<std::pair<int, std::string>> changes) {
+        std::vector<std::string> lines = validLanguageLines();
+        for (const auto &[line, text] : changes)
+            lines[std::size_t(line)] = text;
+        return lines;
+    };
+    const auto utf8 = [&](std::initializer_list<std::pair<int, std::string>> changes) {
+        return bytesOf(utf8LanguageFile(withLines(changes)));
+    };
+    const QString greek70 = QStringLiteral(u"αβγδεζηθικ").repeated(7);
+    const QString invalid = QStringLiteral(" is not valid UTF-8: ");
+
+    QTest::newRow("Greek and Arabic texts, cut by characters")
+        << utf8({{83, "83 x" + greek70.toStdString()}, {111, "111 العربية"}}) << QString()
+        << QStringLiteral(u"العربية") << greek70.left(59);
+    QTest::newRow("prefixes and the mark count characters")
+        << utf8({{82, "éé Amen"}, {111, "ééé Ελληνικά"}, {83, "83 ,Ω"}}) << QString()
+        << QStringLiteral(u"Ελληνικά") << QStringLiteral(u"Ω");
+    QTest::newRow("a non-ASCII fifth character is no mark")
+        << utf8({{82, "82 Aém"}}) << QStringLiteral(u"the fifth character of line 82 (editor line 83) is \"é\", not the mark \"m\"")
+        << QString() << QString();
+    QTest::newRow("byte order mark, then Windows-1252 bytes")
+        << utf8({{111, "111 Espa\xF1ol"}})
+        << "line 111 (editor line 112)" + invalid + "the byte 0xF1 after its first 8 characters" << QString()
+        << QString();
+    QTest::newRow("invalid on line 40 only")
+        << utf8({{40, "40 caf\xE9 noir"}}) << "line 40 (editor line 41)" + invalid + "the byte 0xE9 after its first 6 characters"
+        << QString() << QString();
+    QTest::newRow("valid text before, the first invalid line is named")
+        << utf8({{20, "20 καλό"}, {60, "60 \xFF"}, {70, "70 \xFE"}})
+        << "line 60 (editor line 61)" + invalid + "the byte 0xFF after its first 3 characters" << QString() << QString();
+    QTest::newRow("overlong slash") << utf8({{7, "07 \xC0\xAF"}})
+                                    << "line 7 (editor line 8)" + invalid + "the byte 0xC0 after its first 3 characters"
+                                    << QString() << QString();
+    QTest::newRow("surrogate half") << utf8({{9, "09 a\xED\xA0\x80"}})
+                                    << "line 9 (editor line 10)" + invalid + "the byte 0xED after its first 4 characters"
+                                    << QString() << QString();
+    QTest::newRow("sequence cut by the line's end") << utf8({{100, "100 \xE2\x82"}})
+                                                    << "line 100 (editor line 101)" + invalid
+                                                           + "the byte 0xE2 after its first 4 characters"
+                                                    << QString() << QString();
+    QTest::newRow("beyond U+10FFFF") << utf8({{50, "50 \xF4\x90\x80\x80"}})
+                                     << "line 50 (editor line 51)" + invalid + "the byte 0xF4 after its first 3 characters"
+                                     << QString() << QString();
+    QTest::newRow("line count comes first")
+        << bytesOf(std::string(utf8ByteOrderMark) + joinLines(std::vector<std::string>(111, "\xFF"), "\n", true))
+        << QStringLiteral("the file has 111 lines; a language file has exactly 112") << QString() << QString();
+    QTest::newRow("UTF-8 without the mark is Windows-1252")
+        << bytesOf(joinLines(withLines({{111, "111 Espa\xC3\xB1ol"}}), "\r\n", true)) << QString()
+        << QStringLiteral(u"EspaÃ±ol") << QStringLiteral("text 83");
+}
+
+void TestLanguageFile::readsUtf8Files()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(QString, ownName);
+    QFETCH(QString, hint);
+
+    const bool utf8 = bytes.startsWith("\xEF\xBB\xBF");
+    const ParsedLanguageFile parsed = parseLanguageFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QCOMPARE(parsed.encoding, utf8 ? LanguageFileEncoding::utf8 : LanguageFileEncoding::windows1252);
+    QCOMPARE(QString::fromStdString(parsed.reason), reason);
+    QVERIFY(parsed.lines.empty() || !parsed.lines.front().starts_with(utf8ByteOrderMark));
+
+    QTemporaryDir dir;
+    Languages languages;
+    languages.languageFile = writeFile(dir, QStringLiteral("utf8.lng"), bytes.toStdString());
+    QCOMPARE(ReadLanguageFile(languages), reason.isEmpty() ? LanguageFileOutcome::accepted : LanguageFileOutcome::rejected);
+    if (!reason.isEmpty())
+        return;
+    QCOMPARE(QString::fromStdString(languages.uiStrings.get(UiEntry::nameLoadedLanguage, loadedLanguageColumn)), ownName);
+    QCOMPARE(QString::fromStdString(languages.uiStrings.get(UiEntry::hintComponents, loadedLanguageColumn)), hint);
+    QCOMPARE(languages.languageLines[0], std::string("0  memo 0"));
 }
 
 void TestLanguageFile::keepsMemoLinesWhole()

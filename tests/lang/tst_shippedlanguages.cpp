@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lang/cp1252.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "lang/languages.h"
@@ -41,24 +40,20 @@ void TestShippedLanguages::isAcceptedWhole()
     QCOMPARE(ReadLanguageFile(languages), LanguageFileOutcome::accepted);
 
     for (std::size_t line = 0; line < languageFileLineCount; ++line) {
-        const std::string &text = languages.languageLines[line];
+        const QList<uint> text = QString::fromStdString(languages.languageLines[line]).toUcs4();
         const bool memo = line < firstInterfaceLine;
         const QByteArray where = "line " + QByteArray::number(qulonglong(line));
         // The memo shares the about box's 65-character width; every other
         // text ends by the 63rd character, where the program cuts it.
-        QVERIFY2(text.size() <= (memo ? 3 + infoCellCapacity : 63), where);
+        QVERIFY2(std::size_t(text.size()) <= (memo ? 3 + infoCellCapacity : 63), where);
         QVERIFY2(text.size() >= (memo ? 3 : 5), where + " lacks its prefix or text");
-        for (const char byte : text) {
-            const auto value = static_cast<unsigned char>(byte);
-            // Control characters and the bytes Windows-1252 leaves undefined.
-            QVERIFY2(value >= 0x20 && value != 0x7F && value != 0x81 && value != 0x8D && value != 0x8F
-                         && value != 0x90 && value != 0x9D,
-                     where);
-        }
+        // Control characters, the bytes Windows-1252 leaves undefined among them.
+        for (const uint character : text)
+            QVERIFY2(QChar::category(char32_t(character)) != QChar::Other_Control, where);
     }
 
     const auto text = [&](UiEntry entry, int column) {
-        return QString::fromStdString(windows1252ToUtf8(languages.uiStrings.get(entry, column)));
+        return QString::fromStdString(languages.uiStrings.get(entry, column));
     };
     QCOMPARE(text(UiEntry::nameLoadedLanguage, 3), QStringLiteral(" ") + ownName);
     for (int column = 0; column < 3; ++column)

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Language files for the tests. Each line begins with its three-character
@@ -45,4 +46,13 @@ inline std::string joinLines(const std::vector<std::string> &lines, const std::s
             bytes += lineBreak;
     }
     return bytes;
+}
+
+// The bytes that make a language file UTF-8.
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// A UTF-8 language file of these lines (UTF-8 text), with CR LF breaks.
+inline std::string utf8LanguageFile(const std::vector<std::string> &lines)
+{
+    return std::string(utf8ByteOrderMark) + joinLines(lines, "\r\n", true);
 }

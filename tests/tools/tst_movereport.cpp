@@ -51,7 +51,7 @@ void TestMoveReport::jsonEscapes_data()
     QTest::newRow("quote and backslash") << QByteArray("a\"b\\c") << u"a\"b\\c"_s;
     QTest::newRow("control characters") << QByteArray("t\tn\nr\r\x01\x1f\x7f")
                                         << u"t\tn\nr\r\u0001\u001f\u007f"_s;
-    QTest::newRow("Windows-1252 letters") << QByteArray("caf\xe9 \x80") << u"café €"_s;
+    QTest::newRow("UTF-8 letters") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << u"café €"_s;
     QTest::newRow("empty") << QByteArray() << QString();
 }
 

@@ -87,6 +87,8 @@ private slots:
     void namesShownSafely();
     void jsonOfAnAcceptedFile();
     void jsonOfARejectedFile();
+    void encodings_data();
+    void encodings();
     void warnings_data();
     void warnings();
     void plainReport();
@@ -301,6 +303,50 @@ void TestVoltariaLng::jsonOfARejectedFile()
     QVERIFY(longReport.value("lines").isNull());
     QVERIFY(longReport.value("reason").toString().contains(QLatin1String("more than 112")));
     QVERIFY(shortReport.value("reason").toString().contains(QLatin1String("111 lines")));
+}
+
+void TestVoltariaLng::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("encoding");
+    QTest::addColumn<QString>("ownNameOrReason");
+
+    const QByteArray utf8Mark = QByteArray::fromStdString(std::string(utf8ByteOrderMark));
+    QTest::newRow("Windows-1252") << languageFile({{111, "111 Espa\xF1ol"}}) << 0 << QStringLiteral("Windows-1252")
+                                  << QStringLiteral(u"Español");
+    QTest::newRow("UTF-8, Arabic name") << utf8Mark + languageFile({{111, "111 العربية"}}) << 0
+                                        << QStringLiteral("UTF-8") << QStringLiteral(u"العربية");
+    QTest::newRow("UTF-8, invalid on line 40")
+        << utf8Mark + languageFile({{40, "40 caf\xE9"}}) << 1 << QStringLiteral("UTF-8")
+        << QStringLiteral("line 40 (editor line 41) is not valid UTF-8: the byte 0xE9 after its first 6 characters");
+    QTest::newRow("UTF-8 bytes without the mark") << languageFile({{111, "111 Espa\xC3\xB1ol"}}) << 0
+                                                  << QStringLiteral("Windows-1252") << QStringLiteral(u"EspaÃ±ol");
+}
+
+void TestVoltariaLng::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, exitCode);
+    QFETCH(QString, encoding);
+    QFETCH(QString, ownNameOrReason);
+
+    const QString path = write(QStringLiteral("encoding.lng"), bytes);
+    const Run json = runChecker({QStringLiteral("--json"), path});
+    QCOMPARE(json.exitCode, exitCode);
+    const QJsonObject report = QJsonDocument::fromJson(json.output).object();
+    QCOMPARE(report.value("encoding").toString(), encoding);
+    if (exitCode == 0)
+        QCOMPARE(report.value("languageNames").toArray().at(3).toString(), ownNameOrReason);
+    else
+        QCOMPARE(report.value("reason").toString(), ownNameOrReason);
+
+    const Run text = runChecker({path});
+    QCOMPARE(text.exitCode, exitCode);
+    const QStringList lines = QString::fromUtf8(text.output).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(1), "Encoding: " + encoding);
+    QVERIFY2(lines.value(0).endsWith(exitCode == 0 ? QStringLiteral("accepted (112 lines)") : "rejected: " + ownNameOrReason),
+             qPrintable(lines.value(0)));
 }
 
 void TestVoltariaLng::warnings_data()

@@ -90,12 +90,14 @@ def colour_name(css):
     return f'#{red:02X}{green:02X}{blue:02X}'
 
 
-def language_file(interface_lines, memo_mark='m', line_count=112):
-    """A language file: memo lines, then the given interface and name lines."""
+def language_file(interface_lines, memo_mark='m', line_count=112, utf8=False):
+    """A language file: memo lines, then the given interface and name lines;
+    Windows-1252, or UTF-8 after the byte order mark."""
     lines = [f'{i:03d}memo line {i}' for i in range(82)] + [f'082 {memo_mark}emo mark line']
     lines += [f'{83 + i:03d} {text}' for i, text in enumerate(interface_lines)]
     lines += [f'{len(lines):03d} filler'] * (line_count - len(lines))
-    return ('\r\n'.join(lines[:line_count]) + '\r\n').encode('cp1252')
+    text = '\r\n'.join(lines[:line_count]) + '\r\n'
+    return b'\xef\xbb\xbf' + text.encode('utf-8') if utf8 else text.encode('cp1252')
 
 
 def flag_bitmap(colour):
@@ -234,6 +236,43 @@ class Languages(PageTest):
                             "list.selectedIndex = 0; list.dispatchEvent(new Event('change'));")
         self.assertEqual(self.texts('tipolingua'), [' Italiano', ' Francese', ' Inglese', ' Esperanto (it)'])
         self.assertEqual(self.texts('cariche')[0], 'carica positiva')
+
+    def test_utf8_language_files_and_their_reading_direction(self):
+        # (file, own name, a configuration's name, right to left)
+        rows = [('ellinika.lng', 'Ελληνικά', 'θετικό φορτίο', False),
+                ('arabiya.lng', 'العربية', 'شحنة موجبة', True)]
+        direction = """
+            const dir = (element) => element.getAttribute('dir') || 'ltr';
+            return {bar: dir(document.getElementById('barrasotto')), strip: dir(document.getElementById('sotto')),
+                    notice: dir(document.getElementById('versione')), field: getComputedStyle(
+                        document.getElementById('field')).direction,
+                    panelFromRight: document.getElementById('Panel1').style.right !== ''};"""
+        for name, own_name, positive, right_to_left in rows:
+            with self.subTest(name):
+                self.browser.open(file_address(), 900, 600)
+                texts = list(TEST_LANGUAGE)
+                texts[18] = positive
+                texts[-1] = own_name
+                self.pick((name, language_file(texts, utf8=True)))
+                self.assertFalse(self.browser.script("return document.getElementById('versione').open"))
+                self.assertEqual(self.texts('tipolingua')[3], own_name)
+                self.assertEqual(self.texts('cariche')[0], positive)
+                shown = 'rtl' if right_to_left else 'ltr'
+                self.assertEqual(self.browser.script(direction),
+                                 {'bar': shown, 'strip': shown, 'notice': shown, 'field': 'ltr',
+                                  'panelFromRight': right_to_left})
+                self.choose_language(2)
+                self.assertEqual(self.browser.script(direction),
+                                 {'bar': 'ltr', 'strip': 'ltr', 'notice': 'ltr', 'field': 'ltr',
+                                  'panelFromRight': False})
+
+    def test_invalid_utf8_is_refused(self):
+        self.browser.open(file_address(), 900, 600)
+        bytes_ = bytearray(language_file(TEST_LANGUAGE, utf8=True))
+        bytes_[bytes_.index(b'memo line 40') + 5] = 0xE9
+        self.pick(('rotto.lng', bytes(bytes_)))
+        self.assertEqual(self.dialogs()['notice'], ['to load an other language', 'The program cannot load the file:',
+                                                    'rotto.lng'])
 
     def test_refused_file_shows_the_notice(self):
         self.browser.open(file_address(), 900, 600)

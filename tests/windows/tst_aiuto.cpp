@@ -64,10 +64,10 @@ QByteArray pageWithSections(const QList<QByteArray> &sections)
     return html + "</body></html>";
 }
 
-Languages loadedLanguageTitled(const std::string &windows1252Title)
+Languages loadedLanguageTitled(const std::string &title)
 {
     Languages languages;
-    languages.uiStrings.set(UiEntry::titlePlain, loadedLanguageColumn, windows1252Title);
+    languages.uiStrings.set(UiEntry::titlePlain, loadedLanguageColumn, title);
     languages.languageIndex = loadedLanguageColumn;
     return languages;
 }
@@ -83,7 +83,7 @@ void TestHelpWindow::opensThePageNamedAfterTheTitle_data()
     QTest::newRow("English, built in") << englishColumn << QByteArray() << QStringLiteral("Voltaria");
     QTest::newRow("Italian, built in") << italianColumn << QByteArray() << QStringLiteral("Voltaria");
     QTest::newRow("loaded language, accented title")
-        << loadedLanguageColumn << QByteArray("Volt\xE1ria Ayuda") << QStringLiteral("Volt\u00E1ria Ayuda");
+        << loadedLanguageColumn << QByteArray("Volt\xC3\xA1ria Ayuda") << QStringLiteral("Volt\u00E1ria Ayuda");
     QTest::newRow("loaded language, the modified mark's placeholder")
         << loadedLanguageColumn << QByteArray("Volt[*]aria") << QStringLiteral("Volt[*]aria");
 }
@@ -133,9 +133,9 @@ void TestHelpWindow::opensAtTheSectionOfTheLanguage_data()
     QTest::newRow("French") << 1 << QByteArray() << QByteArray() << "fr" << QStringLiteral(u"Français");
     QTest::newRow("English") << 2 << QByteArray() << QByteArray() << "en" << "English";
     QTest::newRow("loaded language on the shipped page: English")
-        << 3 << QByteArray("Voltaria") << QByteArray(" Espa\xF1ol") << "en" << "English";
+        << 3 << QByteArray("Voltaria") << QByteArray(" Espa\xC3\xB1ol") << "en" << "English";
     QTest::newRow("loaded language with a section of its own")
-        << 3 << QByteArray("Voltaria Prueba") << QByteArray(" Espa\xF1ol") << QStringLiteral(u"Español")
+        << 3 << QByteArray("Voltaria Prueba") << QByteArray(" Espa\xC3\xB1ol") << QStringLiteral(u"Español")
         << QStringLiteral(u"Español");
     QTest::newRow("loaded language without a name: English")
         << 3 << QByteArray("Voltaria Prueba") << QByteArray() << "en" << "en";

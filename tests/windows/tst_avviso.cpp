@@ -63,8 +63,7 @@ void TestNotice::texts()
     QFETCH(QString, name);
 
     Languages languages;
-    // Windows-1252 bytes, as a language file gives them: \x80 is the euro sign.
-    languages.uiStrings.set(UiEntry::hintLoadLanguage, 3, "cargar [*] otro idioma \x80");
+    languages.uiStrings.set(UiEntry::hintLoadLanguage, 3, "cargar [*] otro idioma €");
     languages.uiStrings.set(UiEntry::msgCannotLoad, 3, "<i>No</i> se puede cargar el archivo:");
     languages.languageIndex = std::uint8_t(language);
     languages.languageFile = file.toStdString();

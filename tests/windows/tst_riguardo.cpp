@@ -199,7 +199,7 @@ void TestAboutBox::loadedLanguageTexts()
     languages.languageLines = languageFileLines([](int line) { return "memo " + std::to_string(line); });
     languages.languageLines[5] = "abc";
     languages.languageLines[6] = "ab";
-    languages.languageLines[7] = "xy <b>Caf\xE9</b>";
+    languages.languageLines[7] = "xy <b>Café</b>";
     languages.uiStrings.set(UiEntry::titleSpaced, loadedLanguageColumn, " Voltaria [*] ES");
     languages.uiStrings.set(UiEntry::titleUpper, loadedLanguageColumn, "VOLTARIA ES");
     languages.uiStrings.set(UiEntry::labelSiteName, loadedLanguageColumn, "<i>sitio</i>");

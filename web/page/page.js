@@ -85,8 +85,18 @@
     context.putImageData(programImage(width, height), 0, 0, left, top, right - left, bottom - top);
   }
 
-  function place(element, [left, top, width, height]) {
-    Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+  // A right-to-left language lays the strip out from the right edge.
+  function place(element, [left, top, width, height], rightToLeft) {
+    const side = rightToLeft ? { left: '', right: `${left}px` } : { left: `${left}px`, right: '' };
+    Object.assign(element.style, side, { top: `${top}px`, width: `${width}px`, height: `${height}px` });
+  }
+
+  // The tool bar, the status strip and the dialogs follow the language's
+  // reading direction; the field is never mirrored.
+  function setReadingDirection(rightToLeft) {
+    const direction = rightToLeft ? 'rtl' : 'ltr';
+    for (const element of [$('barrasotto'), $('sotto'), $('address-notice'), ...document.querySelectorAll('dialog')])
+      element.dir = direction;
   }
 
   function setItems(list, items) {
@@ -160,7 +170,8 @@
     const strip = state.strip;
     $('sotto').style.height = `${strip.height}px`;
     for (const id of ['Panel1', 'Panel2', 'Panel3', 'Panel4', 'Panel5', 'Bevel1', 'Bevel2', 'Bevel3', 'Bevel4', 'Bevel5'])
-      place($(id), strip[id]);
+      place($(id), strip[id], state.rightToLeft);
+    setReadingDirection(state.rightToLeft);
     presetCount = state.presetCount;
     if (editor)
       editor.refresh(state);
