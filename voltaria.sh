@@ -14,11 +14,13 @@ cd "$(dirname "$0")"
 # headers of 32-bit x86 and ARM, the PDF checks poppler's pdfinfo and
 # pdftoppm). voltaria-render writes PDF through cairo, found by pkg-config. The window's face is MS Sans Serif
 # from fonts-wine, and Aerial from fonts-arkpandora on high-density screens;
+# the Greek, Cyrillic and Arabic translations are shown in Noto
+# (fonts-noto-core), the Chinese one in WenQuanYi Micro Hei (fonts-wqy-microhei);
 # Qt's own dialogs speak the program's language through qt6-translations-l10n;
 # the program's own catalogues are built by Qt Linguist's lrelease
 # (qt6-l10n-tools), found by CMake through qt6-tools-dev.
 program_packages=(cmake ninja-build g++ qt6-base-dev libicu-dev zlib1g-dev nlohmann-json3-dev libcairo2-dev
-    pkgconf fonts-wine fonts-arkpandora qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libbenchmark-dev)
+    pkgconf fonts-wine fonts-arkpandora fonts-noto-core fonts-wqy-microhei qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libbenchmark-dev)
 web_packages=(emscripten nodejs)
 test_packages=(clang libclang-rt-14-dev chromium chromium-driver python3-selenium
     libstdc++-12-dev-i386-cross libstdc++-12-dev-armhf-cross poppler-utils)

@@ -60,8 +60,9 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
-const QStringList languages{QStringLiteral("it"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("pt"),
-                            QStringLiteral("de")};
+const QStringList languages{QStringLiteral("it"), QStringLiteral("fr"), QStringLiteral("es"),
+                            QStringLiteral("pt"), QStringLiteral("de"), QStringLiteral("el"),
+                            QStringLiteral("ru"), QStringLiteral("ar"), QStringLiteral("zh_CN")};
 
 QString tsFile(const QString &language)
 {

@@ -510,7 +510,9 @@ void TestEquipotentials::helpStatesTheSteps()
             QCOMPARE(rows.next().captured(1).toDouble(), equipotentialStep(configuration));
         }
     }
-    QCOMPARE(tables, 3);
+    // One table in each language's section, each section under its own heading.
+    QCOMPARE(tables, text.count(QStringLiteral("<h2>")));
+    QVERIFY(tables >= 3);
 }
 
 QTEST_APPLESS_MAIN(TestEquipotentials)
