@@ -10,8 +10,9 @@ std::string_view catalogueForTag(std::string_view tag)
     std::string language(tag.substr(0, tag.find_first_of("-_")));
     std::transform(language.begin(), language.end(), language.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
+    // A catalogue may name a region (zh_CN); the browser's language decides.
     for (const CatalogueEntry &entry : catalogueEntries()) {
-        if (entry.language == language)
+        if (entry.language.substr(0, entry.language.find('_')) == language)
             return entry.language;
     }
     return {};
