@@ -256,6 +256,10 @@ void TestUntranslatedTexts::noEnglishLeft_data()
     QTest::newRow("Spanish, shipped file") << -1 << QStringLiteral("vtspañol.lng") << QStringList();
     QTest::newRow("Portuguese, shipped file") << -1 << QStringLiteral("vtportuguês.lng") << QStringList();
     QTest::newRow("German, shipped file") << -1 << QStringLiteral("vtdeutsch.lng") << QStringList();
+    QTest::newRow("Greek, shipped file") << -1 << QStringLiteral("vtελληνικά.lng") << QStringList();
+    QTest::newRow("Russian, shipped file") << -1 << QStringLiteral("vtрусский.lng") << QStringList();
+    QTest::newRow("Arabic, shipped file") << -1 << QStringLiteral("vtعربية.lng") << QStringList();
+    QTest::newRow("Chinese, shipped file") << -1 << QStringLiteral("vt中文.lng") << QStringList();
 }
 
 void TestUntranslatedTexts::noEnglishLeft()
