@@ -260,6 +260,14 @@ std::string_view startUpLanguageFile(int languageIndex)
         return "vtportugu\xC3\xAAs.lng";
     case 5:
         return "vtdeutsch.lng";
+    case 6: // vtελληνικά.lng
+        return "vt\xCE\xB5\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC.lng";
+    case 7: // vtрусский.lng
+        return "vt\xD1\x80\xD1\x83\xD1\x81\xD1\x81\xD0\xBA\xD0\xB8\xD0\xB9.lng";
+    case 8: // vtعربية.lng
+        return "vt\xD8\xB9\xD8\xB1\xD8\xA8\xD9\x8A\xD8\xA9.lng";
+    case lastStartUpLanguage: // vt中文.lng
+        return "vt\xE4\xB8\xAD\xE6\x96\x87.lng";
     default:
         return {};
     }

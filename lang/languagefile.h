@@ -71,11 +71,14 @@ LanguageFileOutcome ReadLanguageFile(Languages &languages, std::string *error = 
 // The text a memo line (lines 0 to 82) gives: everything after its prefix.
 std::string_view memoLineText(std::string_view line);
 
-// The start-up file tried for language index 3, 4 or 5 (UTF-8 file names);
+// The start-up files' language indices run from loadedLanguageColumn to this.
+constexpr int lastStartUpLanguage = 9;
+
+// The start-up file tried for language index 3 to 9 (UTF-8 file names);
 // empty for any other index.
 std::string_view startUpLanguageFile(int languageIndex);
 
-// Reads the start-up file of language index 3, 4 or 5. Its bare name is
+// Reads the start-up file of language index 3 to 9. Its bare name is
 // tried in the current folder first, so that a teacher's own file there
 // wins, even one that is rejected; only where no file can be opened there is
 // the same name read in the program's folder, where the shipped translations

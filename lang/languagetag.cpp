@@ -16,7 +16,7 @@ struct NamedLocale {
 
 // The Windows locales of the locale table under their language and
 // territory codes; the table maps no other identifier to a language.
-constexpr std::array<NamedLocale, 40> namedLocales{{
+constexpr auto namedLocales = std::to_array<NamedLocale>({
     {"it", "IT", 0x0410}, {"it", "CH", 0x0810},
     {"fr", "FR", 0x040C}, {"fr", "BE", 0x080C}, {"fr", "CA", 0x0C0C}, {"fr", "CH", 0x100C},
     {"fr", "LU", 0x140C},
@@ -30,13 +30,24 @@ constexpr std::array<NamedLocale, 40> namedLocales{{
     {"pt", "BR", 0x0416}, {"pt", "PT", 0x0816},
     {"de", "DE", 0x0407}, {"de", "CH", 0x0807}, {"de", "AT", 0x0C07}, {"de", "LU", 0x1007},
     {"de", "LI", 0x1407},
-}};
+    {"el", "GR", 0x0408}, {"ru", "RU", 0x0419}, {"ru", "MD", 0x0819},
+    // Chinese names its script before the territory, as the locale library does.
+    {"zh", "CN", 0x0804}, {"zh", "SG", 0x1004}, {"zh", "HANS", 0x0804}, {"zh", "HANS-CN", 0x0804},
+    {"zh", "HANS-SG", 0x1004},
+});
 
 // The territory a bare language is spoken in most, as a system that is
 // told only the language assumes.
-constexpr std::array<NamedLocale, 6> likelyTerritories{{
+constexpr auto likelyTerritories = std::to_array<NamedLocale>({
     {"it", "IT", 0}, {"fr", "FR", 0}, {"en", "US", 0}, {"es", "ES", 0}, {"pt", "BR", 0}, {"de", "DE", 0},
-}};
+    {"el", "GR", 0}, {"ru", "RU", 0}, {"zh", "CN", 0},
+});
+
+// Languages whose every territory has an identifier: the neutral one
+// that the locale library gives where Windows names no country.
+constexpr auto neutralLocales = std::to_array<NamedLocale>({
+    {"ar", "", 0x0001}, {"el", "", 0x0008}, {"ru", "", 0x0019},
+});
 
 std::string upper(std::string_view text)
 {
@@ -70,6 +81,10 @@ int localeIdForLanguageTag(std::string_view tag)
     for (const NamedLocale &locale : namedLocales) {
         if (locale.language == language && locale.territory == territory)
             return locale.lcid;
+    }
+    for (const NamedLocale &neutral : neutralLocales) {
+        if (neutral.language == language)
+            return neutral.lcid;
     }
     return defaultLocaleId;
 }

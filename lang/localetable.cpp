@@ -17,6 +17,20 @@ int languageForLocale(int lcid)
         return 4;
     case 0x0407: case 0x0807: case 0x0C07: case 0x1007: case 0x1407:
         return 5;
+    case 0x0804: case 0x1004:
+        return 9;
+    default:
+        break;
+    }
+    // Greek, Russian and Arabic whatever the country; Traditional Chinese
+    // (Taiwan, Hong Kong, Macao) is not the shipped file's script.
+    switch (lcid & 0x3FF) {
+    case 0x08:
+        return 6;
+    case 0x19:
+        return 7;
+    case 0x01:
+        return 8;
     default:
         return 2;
     }

@@ -5,10 +5,13 @@
 
 // 0 none, 1 left to right, 2 right to left. A letter of a right-to-left
 // script is a strong right-to-left character, which the browser's dir="auto"
-// resolves to the rtl direction.
+// resolves to the rtl direction. A space or a digit belongs to no script
+// and must not pass for a left-to-right letter. The macro's way to the page
+// loses backslashes, so the pattern's are made from their character code.
 EM_JS(int, browserScriptDirection, (int character), {
     const text = String.fromCodePoint(character);
-    if (/[\p{Script=Common}\p{Script=Inherited}\p{Script=Unknown}]/u.test(text))
+    const scriptless = ['Common', 'Inherited', 'Unknown'].map((script) => String.fromCharCode(92) + `p{Script=${script}}`);
+    if (new RegExp(`[${scriptless.join('')}]`, 'u').test(text))
         return 0;
     const probe = document.createElement('span');
     probe.dir = 'auto';

@@ -21,9 +21,6 @@ namespace {
 
 MainPage &page = mainPage();
 std::string reply;
-// Where the last press that was no charge's was released: the add buttons
-// put their charge there, or at the centre before any.
-std::optional<ArrangementPoint> lastClick;
 // Where the pointer is over the picture, for the probe after each redraw.
 std::optional<ArrangementPoint> pointerAt;
 
@@ -77,11 +74,19 @@ int edited(bool changed)
     return 2;
 }
 
+// The add buttons and keys put a charge of q at the last click, or at the centre.
+int addAtLastClick(int q)
+{
+    const ArrangementPoint centre{page.fieldView.centreX, page.fieldView.centreY};
+    const ArrangementPoint at = page.lastClick.value_or(centre);
+    return edited(page.own.add(q, fromCentreX(at.x), fromCentreY(at.y)));
+}
+
 void replaceOwn(const Arrangement &arrangement)
 {
     page.own.replace(arrangement);
     page.configuration = OwnArrangement;
-    lastClick.reset();
+    page.lastClick.reset();
 }
 
 std::string selectionDescription()
@@ -134,7 +139,7 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorDrag(int x, int y)
 EMSCRIPTEN_KEEPALIVE int voltariaEditorRelease(int x, int y, int inside)
 {
     if (!page.own.dragging()) {
-        lastClick = ArrangementPoint{x, y};
+        page.lastClick = ArrangementPoint{x, y};
         return 0;
     }
     const bool changed = page.own.endDrag(fromCentreX(x), fromCentreY(y), inside != 0);
@@ -174,10 +179,8 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorKey(const char *key, int shift)
         own.deselect();
         return 1;
     }
-    if ((name == "p" || name == "m") && !shift) {
-        const ArrangementPoint at = lastClick.value_or(ArrangementPoint{page.fieldView.centreX, page.fieldView.centreY});
-        return edited(own.add(name == "p" ? 1 : -1, fromCentreX(at.x), fromCentreY(at.y)));
-    }
+    if ((name == "p" || name == "m") && !shift)
+        return addAtLastClick(name == "p" ? 1 : -1);
     if (!hasSelection)
         return 0;
     if (name == "ArrowLeft" || name == "ArrowRight" || name == "ArrowUp" || name == "ArrowDown") {
@@ -192,13 +195,12 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorKey(const char *key, int shift)
     return 0;
 }
 
-// The add buttons: a charge of q at the last click, or at the centre.
+// The add buttons.
 EMSCRIPTEN_KEEPALIVE int voltariaEditorAdd(int q)
 {
     if (!ownShown())
         return 0;
-    const ArrangementPoint at = lastClick.value_or(ArrangementPoint{page.fieldView.centreX, page.fieldView.centreY});
-    return edited(page.own.add(q, fromCentreX(at.x), fromCentreY(at.y)));
+    return addAtLastClick(q);
 }
 
 // The touch menu of the selected charge: +1 or -1 steps its q, 0 removes it.

@@ -41,7 +41,7 @@ const char *answer(std::string text)
 // start-up sequence looks for them.
 void nameShippedLanguages()
 {
-    for (int index = 3; index <= 5; ++index) {
+    for (int index = loadedLanguageColumn; index <= lastStartUpLanguage; ++index) {
         const std::string name(startUpLanguageFile(index));
         const std::string embedded = "/shipped/" + std::to_string(index);
         std::rename((embedded + ".lng").c_str(), name.c_str());

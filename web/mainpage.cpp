@@ -75,6 +75,7 @@ PixelRect MainPage::FormActivate(int clientWidth, int clientHeight, const Redraw
     } else {
         lastPreset = configuration;
     }
+    lastClick.reset();
     const PixelRect changed =
         fieldView.redraw(configuration, linesDown, clientWidth, clientHeight, progress, equipotentialsDown);
     devicePicture.redraw(fieldView, configuration, deviceRatio, fieldView.threads);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "field/view/devicepicture.h"
+#include "field/model/arrangementedit.h"
 #include "field/view/fieldview.h"
 #include "lang/languages.h"
 #include "web/owneditor.h"
@@ -33,6 +34,10 @@ public:
     // shown last, whose charges it starts from.
     OwnEditor own;
     int lastPreset = PositiveCharge;
+    // Where the last press that was no charge's was released: the add
+    // buttons put their charge there, or at the centre before any. Each
+    // redraw forgets it with the marks.
+    std::optional<ArrangementPoint> lastClick;
     // The field-view controls are disabled while the picture is redrawn;
     // componenti also wherever the arrangement has a single charge.
     bool fieldControlsEnabled = true;
@@ -57,7 +62,7 @@ public:
     std::function<void()> controlsChanged;
 
     // The language start-up: the language of the browser's tag, with the
-    // start-up language file for Spanish, Portuguese and German.
+    // start-up language file for the seven shipped translations.
     void startUp(std::string_view languageTag);
 
     // The window's activation, the configuration list, the clear button and

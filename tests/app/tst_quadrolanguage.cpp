@@ -248,6 +248,14 @@ void TestMainWindowLanguage::shippedTranslationAtStartUp_data()
                                 << QStringLiteral("carga positiva");
     QTest::newRow("German") << QByteArray("de_CH.UTF-8") << QStringLiteral(" Deutsch")
                             << QStringLiteral("positive Ladung");
+    QTest::newRow("Greek") << QByteArray("el_GR.UTF-8") << QStringLiteral(u" Ελληνικά")
+                           << QStringLiteral(u"θετικό φορτίο");
+    QTest::newRow("Russian in Ukraine") << QByteArray("ru_UA.UTF-8") << QStringLiteral(u" Русский")
+                                        << QStringLiteral(u"положительный заряд");
+    QTest::newRow("Arabic in Egypt") << QByteArray("ar_EG.UTF-8") << QStringLiteral(u" العربية")
+                                     << QStringLiteral(u"شحنة موجبة");
+    QTest::newRow("Chinese, bare language") << QByteArray("zh.UTF-8") << QStringLiteral(u" 中文")
+                                            << QStringLiteral(u"正电荷");
 }
 
 void TestMainWindowLanguage::shippedTranslationAtStartUp()
@@ -269,6 +277,8 @@ void TestMainWindowLanguage::shippedTranslationAtStartUp()
     QCOMPARE(fmain.windowTitle(), QStringLiteral("Voltaria"));
     QCOMPARE(fmain.flagImageIndex, 12);
     QVERIFY(!fmain.bandera->icon().isNull());
+    const bool arabic = ownName == QStringLiteral(u" العربية");
+    QCOMPARE(QGuiApplication::layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 // The flag goes with the file read: none beside the teacher's file means

@@ -449,7 +449,12 @@ void TestLanguageFile::startUpFileNames()
     QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(3))), QStringLiteral(u"vtspañol.lng"));
     QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(4))), QStringLiteral(u"vtportuguês.lng"));
     QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(5))), QStringLiteral(u"vtdeutsch.lng"));
+    QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(6))), QStringLiteral(u"vtελληνικά.lng"));
+    QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(7))), QStringLiteral(u"vtрусский.lng"));
+    QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(8))), QStringLiteral(u"vtعربية.lng"));
+    QCOMPARE(QString::fromStdString(std::string(startUpLanguageFile(9))), QStringLiteral(u"vt中文.lng"));
     QVERIFY(startUpLanguageFile(2).empty());
+    QVERIFY(startUpLanguageFile(10).empty());
 }
 
 // What lies under the start-up file's name in a folder.

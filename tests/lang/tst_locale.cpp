@@ -41,6 +41,16 @@ void TestLocale::identifierOfPosixLocale_data()
     QTest::newRow("pt_PT") << QByteArray("pt_PT") << 0x0816 << 4;
     QTest::newRow("de_DE with modifier") << QByteArray("de_DE.ISO-8859-15@euro") << 0x0407 << 5;
     QTest::newRow("de_AT") << QByteArray("de_AT") << 0x0C07 << 5;
+    QTest::newRow("el_GR") << QByteArray("el_GR.UTF-8") << 0x0408 << 6;
+    QTest::newRow("el_CY, Greek in any country") << QByteArray("el_CY") << 0x0008 << 6;
+    QTest::newRow("ru_RU") << QByteArray("ru_RU.UTF-8") << 0x0419 << 7;
+    QTest::newRow("ru_UA, Russian in any country") << QByteArray("ru_UA.UTF-8") << 0x0019 << 7;
+    QTest::newRow("ar_EG") << QByteArray("ar_EG.UTF-8") << 0x0C01 << 8;
+    QTest::newRow("ar_SD, Arabic in any country") << QByteArray("ar_SD") << 0x0001 << 8;
+    QTest::newRow("zh_CN") << QByteArray("zh_CN.UTF-8") << 0x0804 << 9;
+    QTest::newRow("zh_SG") << QByteArray("zh_SG.UTF-8") << 0x1004 << 9;
+    QTest::newRow("zh_TW, Traditional script") << QByteArray("zh_TW.UTF-8") << 0x0404 << 2;
+    QTest::newRow("zh takes its likely territory") << QByteArray("zh") << 0x0804 << 9;
     QTest::newRow("it takes its likely territory") << QByteArray("it") << 0x0410 << 0;
     QTest::newRow("de takes its likely territory") << QByteArray("de.UTF-8") << 0x0407 << 5;
     QTest::newRow("C") << QByteArray("C") << 1033 << 2;
@@ -67,11 +77,16 @@ void TestLocale::languageOfIdentifier_data()
     const std::pair<int, std::vector<int>> table[] = {
         {0, {0x0410, 0x0810}},
         {1, {0x040C, 0x080C, 0x0C0C, 0x100C, 0x140C}},
-        {2, {0x0409, 0x0809, 0x0C09, 0x1009, 0x1409, 0x1809, 0x1C09, 0, 0x0010, 0x180C, 0x540A, 0x0807 + 0x1000 * 5}},
+        {2, {0x0409, 0x0809, 0x0C09, 0x1009, 0x1409, 0x1809, 0x1C09, 0, 0x0010, 0x180C, 0x540A, 0x0807 + 0x1000 * 5,
+             0x0404, 0x0C04, 0x0004, 0x7804}},
         {3, {0x040A, 0x080A, 0x0C0A, 0x100A, 0x140A, 0x180A, 0x1C0A, 0x200A, 0x240A, 0x280A, 0x2C0A, 0x300A,
              0x340A, 0x380A, 0x3C0A, 0x400A, 0x440A, 0x480A, 0x4C0A, 0x500A}},
         {4, {0x0416, 0x0816}},
         {5, {0x0407, 0x0807, 0x0C07, 0x1007, 0x1407}},
+        {6, {0x0408, 0x0008}},
+        {7, {0x0419, 0x0819, 0x0019}},
+        {8, {0x0401, 0x0C01, 0x3801, 0x4001, 0x0001}},
+        {9, {0x0804, 0x1004}},
     };
     for (const auto &[language, identifiers] : table)
         for (const int lcid : identifiers)
@@ -131,6 +146,12 @@ void TestLocale::languageTag_data()
     QTest::newRow("es-419, not in the table") << QByteArray("es-419") << 1033;
     QTest::newRow("fr-MC, not in the table") << QByteArray("fr-MC") << 1033;
     QTest::newRow("with a script") << QByteArray("de-Latn-DE") << 1033;
+    QTest::newRow("Simplified Chinese with its script") << QByteArray("zh-Hans-CN") << 0x0804;
+    QTest::newRow("bare zh is China's") << QByteArray("zh") << 0x0804;
+    QTest::newRow("zh-TW, Traditional script") << QByteArray("zh-TW") << 1033;
+    QTest::newRow("ar-SD, Arabic in any country") << QByteArray("ar-SD") << 0x0001;
+    QTest::newRow("bare ru") << QByteArray("ru") << 0x0419;
+    QTest::newRow("ru-KZ, Russian in any country") << QByteArray("ru-KZ") << 0x0019;
     QTest::newRow("empty") << QByteArray() << 1033;
     QTest::newRow("unknown language") << QByteArray("xx") << 1033;
 }

@@ -21,10 +21,12 @@ void TestShippedLanguages::isAcceptedWhole_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ownName");
-    for (int index = 3; index <= 5; ++index) {
+    const QString ownNames[] = {QStringLiteral(u"Español"), QStringLiteral(u"Português"), QStringLiteral("Deutsch"),
+                                QStringLiteral(u"Ελληνικά"), QStringLiteral(u"Русский"), QStringLiteral(u"العربية"),
+                                QStringLiteral(u"中文")};
+    for (int index = loadedLanguageColumn; index <= lastStartUpLanguage; ++index) {
         const QString name = QString::fromStdString(std::string(startUpLanguageFile(index)));
-        const char *ownNames[] = {"Espa\xC3\xB1ol", "Portugu\xC3\xAAs", "Deutsch"};
-        QTest::newRow(name.toUtf8().constData()) << name << QString::fromUtf8(ownNames[index - 3]);
+        QTest::newRow(name.toUtf8().constData()) << name << ownNames[index - loadedLanguageColumn];
     }
 }
 

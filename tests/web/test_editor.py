@@ -308,6 +308,15 @@ class OwnKeys(EditorTest):
         self.browser.press('aggiungipiu')
         self.browser.move(*self.at(0, 200))
         self.assertShows(charges + [(100, -150, 1)], 'one at the last click, the mark gone', [self.at(0, 200)])
+        # The clear button forgets the click with its mark: the next goes beside the centre.
+        self.browser.move(*self.at(-100, 150))
+        self.browser.click()
+        self.browser.press('pulisce')
+        self.browser.wait_until_idle()
+        self.browser.press('aggiungimeno')
+        self.browser.move(*self.at(0, 200))
+        self.assertShows(charges + [(100, -150, 1), (0, 20, -1)], 'after a clear, beside the centre',
+                         [self.at(0, 200)])
 
 
 class OwnFiles(EditorTest):

@@ -351,6 +351,11 @@ class StartUpLanguage(unittest.TestCase):
         ('es-MX', None, None, True, 'líneas equipotenciales'),
         ('pt-BR', None, None, True, 'linhas equipotenciais'),
         ('de', None, None, True, 'Äquipotentiallinien'),
+        ('el', None, None, True, 'ισοδυναμικές γραμμές'),
+        ('ru-UA', None, None, True, 'эквипотенциальные линии'),
+        ('ar-SA', None, None, True, 'خطوط تساوي الجهد'),
+        ('zh-CN', None, None, True, '等势线'),
+        ('zh-TW', ' English', 'positive charge', False, 'equipotential lines'),
     ]
 
     def test_browser_language(self):
@@ -364,8 +369,9 @@ class StartUpLanguage(unittest.TestCase):
                         "return [list.options.length, list.selectedIndex, list.options[2].textContent,"
                         " document.getElementById('cariche').options[0].textContent,"
                         " document.querySelector('#bandera img').hidden,"
-                        " document.getElementById('equipotenziali').title]")
+                        " document.getElementById('equipotenziali').title, document.getElementById('barrasotto').dir]")
                     self.assertEqual(state[5], hint)
+                    self.assertEqual(state[6], 'rtl' if tag.startswith('ar') else 'ltr')
                     if from_file:
                         self.assertEqual(state[:2], [4, 3])
                         self.assertFalse(state[4], 'the shipped flag shows')
