@@ -74,12 +74,13 @@ constexpr std::array builds{
 #endif
 #if VOLTARIA_WASM_SIMD
     // The page's SIMD module, which the page loads only where the browser
-    // validates a SIMD module: the SSE2 kernel, lowered to WebAssembly SIMD.
-    KernelBuild{.name = "WebAssembly SIMD (the SSE2 kernel, lowered)",
+    // validates a SIMD module: the SSE2 kernel lowered to WebAssembly SIMD
+    // for the evaluations, and quiet steps four lanes a round.
+    KernelBuild{.name = "WebAssembly SIMD (the SSE2 kernel, lowered; quiet steps on four lanes)",
                 .available = always,
                 .evaluatePair = evaluateChargePairSse2,
                 .evaluatePairs = evaluateChargePairsSse2,
-                .quietSteps = quietStepsSse2},
+                .quietSteps = quietStepsWasm256},
 #endif
     KernelBuild{.name = "portable",
                 .available = always,

@@ -18,6 +18,11 @@ void evaluateChargePairsSse2(int count, const ChargePairLanes *const charges[], 
 void quietStepsSse2(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 #endif
 
+// The page's SIMD build: four lanes as two WebAssembly SIMD vectors.
+#if VOLTARIA_WASM_SIMD
+void quietStepsWasm256(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+#endif
+
 #if VOLTARIA_X86_KERNELS
 void evaluateChargePairsAvx(int count, const ChargePairLanes *const charges[], const float x[], const float y[],
                             ChargeValues out[], unsigned proven[]);

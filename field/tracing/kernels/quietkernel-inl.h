@@ -78,8 +78,10 @@ struct QuietStep {
 // constant, and within a unit of a charge the field is huge: both are left
 // to the full step. That also keeps a quiet step from landing on a charge,
 // whose pixel lies within a unit of it.
+// Always inlined: its result stays in registers, where a call would pass
+// every lane of it through memory.
 template <int Charges>
-inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], const Lanes lowest[],
+[[gnu::always_inline]] inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], const Lanes lowest[],
                              const Lanes highest[], const Lanes saved[])
 {
     enum { X, Y, Xm, Ym };
