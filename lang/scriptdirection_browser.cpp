@@ -10,7 +10,8 @@
 // loses backslashes, so the pattern's are made from their character code.
 EM_JS(int, browserScriptDirection, (int character), {
     const text = String.fromCodePoint(character);
-    const scriptless = ['Common', 'Inherited', 'Unknown'].map((script) => String.fromCharCode(92) + `p{Script=${script}}`);
+    const backslash = String.fromCharCode(92);
+    const scriptless = ['Common', 'Inherited', 'Unknown'].map((script) => `${backslash}p{Script=${script}}`);
     if (new RegExp(`[${scriptless.join('')}]`, 'u').test(text))
         return 0;
     const probe = document.createElement('span');

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "field/view/devicepicture.h"
 #include "field/model/arrangementedit.h"
+#include "field/view/devicepicture.h"
 #include "field/view/fieldview.h"
 #include "lang/languages.h"
 #include "web/owneditor.h"

@@ -81,8 +81,8 @@ struct QuietStep {
 // Always inlined: its result stays in registers, where a call would pass
 // every lane of it through memory.
 template <int Charges>
-[[gnu::always_inline]] inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[], const Lanes lowest[],
-                             const Lanes highest[], const Lanes saved[])
+[[gnu::always_inline]] inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[],
+                                                    const Lanes lowest[], const Lanes highest[], const Lanes saved[])
 {
     enum { X, Y, Xm, Ym };
     const Lanes zero = constant(0.0);
