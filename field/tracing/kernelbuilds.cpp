@@ -75,12 +75,12 @@ constexpr std::array builds{
 #if VOLTARIA_WASM_SIMD
     // The page's SIMD module, which the page loads only where the browser
     // validates a SIMD module: the SSE2 kernel lowered to WebAssembly SIMD
-    // for the evaluations, and quiet steps four lanes a round.
-    KernelBuild{.name = "WebAssembly SIMD (the SSE2 kernel, lowered; quiet steps on four lanes)",
+    // for the evaluations, and quiet steps eight lanes a round.
+    KernelBuild{.name = "WebAssembly SIMD (the SSE2 kernel, lowered; quiet steps on eight lanes)",
                 .available = always,
                 .evaluatePair = evaluateChargePairSse2,
                 .evaluatePairs = evaluateChargePairsSse2,
-                .quietSteps = quietStepsWasm256},
+                .quietSteps = quietStepsWasm512},
 #endif
     KernelBuild{.name = "portable",
                 .available = always,

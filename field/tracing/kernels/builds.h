@@ -18,9 +18,9 @@ void evaluateChargePairsSse2(int count, const ChargePairLanes *const charges[], 
 void quietStepsSse2(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 #endif
 
-// The page's SIMD build: four lanes as two WebAssembly SIMD vectors.
+// The page's SIMD build: eight lanes as four WebAssembly SIMD vectors.
 #if VOLTARIA_WASM_SIMD
-void quietStepsWasm256(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
+void quietStepsWasm512(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most);
 #endif
 
 #if VOLTARIA_X86_KERNELS

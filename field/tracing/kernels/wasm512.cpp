@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's quiet steps on eight doubles as four WebAssembly SIMD vectors,
+// as AVX-512 holds them on the desktop. A walk's chain of steps waits on
+// its divisions and square roots; eight lanes give each of two walks four
+// guessed points a round, and the four vectors are independent
+// instructions the processor overlaps. Each operation is the IEEE one lane
+// by lane, as in every other build.
+#include "field/tracing/kernels/builds.h"
+#include "field/model/numbers.h"
+
+#include <wasm_simd128.h>
+
+namespace {
+
+constexpr int parts = 4;
+
+struct Lanes {
+    v128_t part[parts];
+};
+// All bits set in a lane for yes.
+using Mask = Lanes;
+
+template <class Operation>
+inline Lanes eachPart(Lanes a, Operation operation)
+{
+    Lanes result;
+    for (int p = 0; p < parts; ++p)
+        result.part[p] = operation(a.part[p]);
+    return result;
+}
+
+template <class Operation>
+inline Lanes eachPart(Lanes a, Lanes b, Operation operation)
+{
+    Lanes result;
+    for (int p = 0; p < parts; ++p)
+        result.part[p] = operation(a.part[p], b.part[p]);
+    return result;
+}
+
+inline Lanes operator+(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_add);
+}
+
+inline Lanes operator-(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_sub);
+}
+
+inline Lanes operator*(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_mul);
+}
+
+inline Lanes operator/(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_div);
+}
+
+// Few lanes: a walk's chain of steps waits for its divisions, not the
+// divider for its work.
+constexpr bool divisionsToSpare = true;
+
+inline Lanes constant(double v)
+{
+    const v128_t splat = wasm_f64x2_splat(v);
+    return {{splat, splat, splat, splat}};
+}
+
+inline Lanes absolute(Lanes v)
+{
+    return eachPart(v, wasm_f64x2_abs);
+}
+
+inline Lanes negated(Lanes v)
+{
+    return eachPart(v, wasm_f64x2_neg);
+}
+
+inline Lanes squareRoot(Lanes v)
+{
+    return eachPart(v, wasm_f64x2_sqrt);
+}
+
+inline Lanes select(Mask mask, Lanes whenSet, Lanes otherwise)
+{
+    Lanes result;
+    for (int p = 0; p < parts; ++p)
+        result.part[p] = wasm_v128_bitselect(whenSet.part[p], otherwise.part[p], mask.part[p]);
+    return result;
+}
+
+// |magnitude| with the sign of dy / dx.
+inline Lanes withSignOfQuotient(Lanes magnitude, Lanes dy, Lanes dx)
+{
+    const v128_t sign = wasm_f64x2_splat(-0.0);
+    Lanes result;
+    for (int p = 0; p < parts; ++p)
+        result.part[p] =
+            wasm_v128_or(magnitude.part[p], wasm_v128_and(wasm_v128_xor(dx.part[p], dy.part[p]), sign));
+    return result;
+}
+
+// Not fused: fused multiply-add is no part of WebAssembly SIMD.
+inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
+{
+    return a * b + c;
+}
+
+inline Mask both(Mask a, Mask b)
+{
+    return eachPart(a, b, wasm_v128_and);
+}
+
+// a and not b
+inline Mask butNot(Mask a, Mask b)
+{
+    return eachPart(a, b, wasm_v128_andnot);
+}
+
+inline Mask either(Mask a, Mask b)
+{
+    return eachPart(a, b, wasm_v128_or);
+}
+
+inline Mask equal(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_eq);
+}
+
+inline Mask notEqual(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_ne);
+}
+
+inline Mask less(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_lt);
+}
+
+inline Mask lessEqual(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_le);
+}
+
+inline Mask greater(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_gt);
+}
+
+inline Lanes toFloat(Lanes v)
+{
+    return eachPart(v, [](v128_t part) { return wasm_f64x2_promote_low_f32x4(wasm_f32x4_demote_f64x2_zero(part)); });
+}
+
+// The lanes where every value between lo and hi rounds to the same float.
+// Compared as floats; each lane's answer is then spread over both halves of
+// its double.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    return eachPart(lo, hi, [](v128_t low, v128_t high) {
+        const v128_t equalFloats =
+            wasm_f32x4_eq(wasm_f32x4_demote_f64x2_zero(low), wasm_f32x4_demote_f64x2_zero(high));
+        return wasm_i32x4_shuffle(equalFloats, equalFloats, 0, 0, 1, 1);
+    });
+}
+
+// The quiet steps: a point a lane.
+constexpr int lanesPerVector = 2 * parts;
+
+// Rounded twice.
+inline Lanes reciprocalSquareRoot(Lanes v)
+{
+    return constant(1.0) / squareRoot(v);
+}
+
+// Four floats a load and a store, two doubles a part.
+inline Lanes loadFloats(const float *floats)
+{
+    Lanes result;
+    for (int p = 0; p < parts; p += 2) {
+        const v128_t four = wasm_v128_load(floats + 2 * p);
+        result.part[p] = wasm_f64x2_promote_low_f32x4(four);
+        result.part[p + 1] = wasm_f64x2_promote_low_f32x4(wasm_i32x4_shuffle(four, four, 2, 3, 2, 3));
+    }
+    return result;
+}
+
+inline void storeFloats(Lanes v, float *floats)
+{
+    for (int p = 0; p < parts; p += 2) {
+        const v128_t low = wasm_f32x4_demote_f64x2_zero(v.part[p]);
+        const v128_t high = wasm_f32x4_demote_f64x2_zero(v.part[p + 1]);
+        wasm_v128_store(floats + 2 * p, wasm_i32x4_shuffle(low, high, 0, 1, 4, 5));
+    }
+}
+
+inline void storeDoubles(Lanes v, double *doubles)
+{
+    for (int p = 0; p < parts; ++p)
+        wasm_v128_store(doubles + 2 * p, v.part[p]);
+}
+
+inline unsigned bitsOf(Mask mask)
+{
+    unsigned bits = 0;
+    for (int p = 0; p < parts; ++p)
+        bits |= unsigned(wasm_i64x2_bitmask(mask.part[p])) << (2 * p);
+    return bits;
+}
+
+} // namespace
+
+#include "field/tracing/kernels/fieldkernel-inl.h"
+#include "field/tracing/kernels/quietkernel-inl.h"
+
+void quietStepsWasm512(int count, int charges, const ChargePairLanes pairs[], QuietLanesWalk walks[], int most)
+{
+    quietStepsOfWalks(count, charges, pairs, walks, most);
+}
