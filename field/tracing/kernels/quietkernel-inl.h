@@ -35,6 +35,9 @@ struct MovedLanes {
 // the mirror images), as movePoint in field/tracing/tracing.cpp sums the
 // stored floats, from fields each within its share of `uncertainty` of its
 // stored float: within bound `quiet-move` (field/tracing/EXACTNESS.md).
+// The sum's roundings are bounded by Charges * (|c| + Σ m), m being each
+// field's magnitude, whose share `uncertainty` carries: no partial sum is
+// larger than |c| + Σ m, and this spares summing their sizes.
 // An interval that reaches zero is left to the full step: comparing floats
 // cannot tell the signs of zero apart.
 template <int Charges>
@@ -42,12 +45,9 @@ inline MovedLanes moveCoordinate(Lanes coordinate, const Lanes field[], bool mir
 {
     const Lanes zero = constant(0.0);
     Lanes sum = coordinate;
-    Lanes partials = zero;
-    for (int k = 0; k < Charges; ++k) {
+    for (int k = 0; k < Charges; ++k)
         sum = mirrored ? sum - field[k] : sum + field[k];
-        partials = partials + absolute(sum);
-    }
-    const Lanes bound = multiplyAdd(partials, constant(0x1p-52), uncertainty);
+    const Lanes bound = multiplyAdd(absolute(coordinate), constant(Charges * 0x1.01p-52), uncertainty);
     const Lanes low = sum - bound;
     const Lanes high = sum + bound;
     const Mask oneSign = either(greater(low, zero), less(high, zero));
@@ -105,8 +105,9 @@ template <int Charges>
         const Mask fine = both(notEqual(dx, zero), greater(d2, constant(1.0)));
         quiet = k == 0 ? fine : both(quiet, fine);
     }
-    // Bound `quiet-field` for each field, and its few roundings here.
-    const Lanes uncertainty = magnitudes * constant(0x1.01p-20);
+    // Bound `quiet-field` for each field, and its few roundings here; and
+    // each field's share of the bound on the move's roundings.
+    const Lanes uncertainty = magnitudes * constant(0x1.01p-20 + Charges * 0x1.01p-52);
     QuietStep step;
     constexpr int coordinates = Charges == 4 ? 4 : 3;
     Mask atSaved{};

@@ -149,9 +149,15 @@ inline Mask greater(Lanes a, Lanes b)
     return eachPart(a, b, wasm_f64x2_gt);
 }
 
+// The empty statement keeps the compiler from folding the two conversions
+// into four scalar ones, lane by lane.
 inline Lanes toFloat(Lanes v)
 {
-    return eachPart(v, [](v128_t part) { return wasm_f64x2_promote_low_f32x4(wasm_f32x4_demote_f64x2_zero(part)); });
+    return eachPart(v, [](v128_t part) {
+        v128_t floats = wasm_f32x4_demote_f64x2_zero(part);
+        __asm__("" : "+r"(floats));
+        return wasm_f64x2_promote_low_f32x4(floats);
+    });
 }
 
 // The lanes where every value between lo and hi rounds to the same float.
