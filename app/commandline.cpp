@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "field/model/reason.h"
 #include "lang/filenames.h"
 #include "lang/languagefile.h"
 #include "lang/terminaltext.h"
@@ -154,7 +155,8 @@ CommandLine readCommandLine(const QByteArrayList &arguments)
                 return refuse("--language takes it, fr, en or a file ending in .lng, not \"" + file + '"');
             const LanguageFileRead read = loadLanguageFile(file.toStdString());
             if (read.outcome == LanguageFileOutcome::cannotOpen)
-                return refuse("cannot open the language file \"" + file + "\": " + QByteArray::fromStdString(read.error));
+                return refuse("cannot open the language file \"" + file + "\": "
+                              + QByteArray::fromStdString(englishText(read.error)));
             if (read.outcome == LanguageFileOutcome::rejected)
                 return refuse("the language file \"" + file + "\" is refused: "
                               + QByteArray::fromStdString(read.parsed.reason));

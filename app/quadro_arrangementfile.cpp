@@ -4,6 +4,7 @@
 #include "field/model/arrangementfile.h"
 #include "lang/arrangementfilereader.h"
 #include "lang/filereplacement.h"
+#include "ui/reasontext.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ QString writeWhole(const std::string &text, const QString &path)
 {
     FileReplacement file(QFile::encodeName(path).toStdString(), FileReplacement::OtherTargets::refused);
     if (!file.isOpen() || !file.write(text.data(), text.size()) || !file.commit())
-        return QString::fromStdString(file.error());
+        return reasonText(file.error());
     return {};
 }
 
@@ -90,7 +91,7 @@ bool Tfmain::readArrangementInto(const QString &path, bool atStart)
 {
     const ParsedArrangementFile parsed = readArrangementFile(QFile::encodeName(path).toStdString());
     if (!parsed.contents) {
-        const QString reason = QString::fromStdString(parsed.error);
+        const QString reason = reasonText(parsed.error);
         // At start the window is not there yet; it shows the message once it is.
         if (atStart)
             m_startMessage = tr("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);

@@ -7,6 +7,7 @@
 #include "lang/systemlocale.h"
 #include "lang/textdirection.h"
 #include "ui/flagpicture.h"
+#include "ui/reasontext.h"
 #include "ui/uitext.h"
 #include "windows/avviso.h"
 
@@ -33,12 +34,12 @@ void addLoadedLanguageItem(QComboBox *list)
 
 // The reason comes from the one attempt to read the file: opening it again
 // just to ask why could block on what the first attempt refused.
-QString fileOpenError(const QString &fileName, const std::string &reason)
+QString fileOpenError(const QString &fileName, const Reason &reason)
 {
     QString message = QCoreApplication::translate("Tfmain", "Cannot open file \"%1\".")
                           .arg(QDir::toNativeSeparators(fileName));
     if (!reason.empty())
-        message += QLatin1Char(' ') + QString::fromStdString(reason) + QLatin1Char('.');
+        message += QLatin1Char(' ') + reasonText(reason) + QLatin1Char('.');
     return message;
 }
 
@@ -114,7 +115,7 @@ void Tfmain::limbaClick()
 
     // Compared byte for byte: ".LNG" is not a language file.
     if (fileExtension(languages.languageFile) == ".lng") {
-        std::string reason;
+        Reason reason;
         switch (ReadLanguageFile(languages, &reason)) {
         case LanguageFileOutcome::cannotOpen: {
             QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),

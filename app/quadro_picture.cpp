@@ -7,6 +7,7 @@
 #include "lang/filereplacement.h"
 #include "ui/figurepainter.h"
 #include "ui/pictureimage.h"
+#include "ui/reasontext.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -63,9 +64,9 @@ QString saveWhole(const QByteArray &contents, const QString &path)
 {
     FileReplacement file(QFile::encodeName(path).toStdString(), FileReplacement::OtherTargets::refused);
     if (!file.isOpen())
-        return QString::fromStdString(file.error());
+        return reasonText(file.error());
     if (!file.write(contents.constData(), std::size_t(contents.size())) || !file.commit())
-        return QString::fromStdString(file.error());
+        return reasonText(file.error());
     return {};
 }
 

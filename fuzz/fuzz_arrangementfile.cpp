@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         parseArrangementFile(std::string_view(reinterpret_cast<const char *>(data), size));
     if (!parsed.contents) {
         require(!parsed.error.empty(), "a refusal gives a reason");
-        require(parsed.error.find('\n') == std::string::npos, "the reason is one line");
+        require(englishText(parsed.error).find('\n') == std::string::npos, "the reason is one line");
         return 0;
     }
     require(parsed.error.empty(), "accepted contents carry no error");

@@ -5,6 +5,14 @@
 
 #include <array>
 
+Reason arrangementFileTooLarge()
+{
+    return {"Arrangement",
+            QT_TRANSLATE_NOOP("Arrangement",
+                              "the file is larger than 1 MiB; an arrangement file is a few hundred bytes"),
+            {}};
+}
+
 ParsedArrangementFile readArrangementFile(const std::string &fileName)
 {
     RegularFile file(fileName);
@@ -15,7 +23,7 @@ ParsedArrangementFile readArrangementFile(const std::string &fileName)
         if (count == 0)
             break;
         if (bytes.size() + count > arrangementFileByteLimit)
-            return {std::nullopt, "the file is larger than 1 MiB; an arrangement file is a few hundred bytes"};
+            return {std::nullopt, arrangementFileTooLarge()};
         bytes.append(chunk.data(), count);
     }
     if (!file.error().empty())

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "field/model/reason.h"
+
 #include <cstddef>
 #include <string>
 
@@ -43,8 +45,9 @@ public:
     // Drops what was written, and the temporary file with it.
     void discard();
     // Why the file cannot be written, in the system's words
-    // ("No space left on device"); empty while all is well.
-    const std::string &error() const { return m_error; }
+    // ("No space left on device") or, for a FIFO or a device, the program's
+    // own; empty while all is well.
+    const Reason &error() const { return m_error; }
     // The temporary file's name where it needs one while it is written, on a
     // file system without unnamed files; empty where it has none, so that
     // only there must an interrupted program remove it.
@@ -61,5 +64,5 @@ private:
     // The temporary file's name while it has one.
     std::string m_temporary;
     bool m_unnamed = false;
-    std::string m_error;
+    Reason m_error;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lang/flagfile.h"
 
+#include "field/model/reason.h"
 #include "lang/regularfile.h"
 
 #include <algorithm>
@@ -147,7 +148,7 @@ FlagFileRead readFlagFile(const std::string &fileName)
         read.bytes.append(chunk.data(), count);
     }
     if (!file.error().empty())
-        read.error = file.error();
+        read.error = englishText(file.error());
     else
         read.error = bmpShortfall(read.bytes);
     if (!read.error.empty())

@@ -236,7 +236,7 @@ void storeLanguageLines(Languages &languages, std::vector<std::string> lines)
     languages.languageAdded = true;
 }
 
-LanguageFileOutcome ReadLanguageFile(Languages &languages, std::string *error)
+LanguageFileOutcome ReadLanguageFile(Languages &languages, Reason *error)
 {
     LanguageFileRead read = loadLanguageFile(languages.languageFile);
     if (error)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "field/model/reason.h"
 #include "lang/languages.h"
 
 #include <cstddef>
@@ -51,8 +52,8 @@ enum class LanguageFileOutcome { cannotOpen, rejected, accepted };
 struct LanguageFileRead {
     LanguageFileOutcome outcome = LanguageFileOutcome::cannotOpen;
     ParsedLanguageFile parsed;
-    // Why the file could not be opened or read, in the system's words.
-    std::string error;
+    // Why the file could not be opened or read, as RegularFile gives it.
+    Reason error;
 };
 
 // Opens the file named (in the system's bytes) and reads it, stopping as soon as a 113th
@@ -66,7 +67,7 @@ void storeLanguageLines(Languages &languages, std::vector<std::string> lines);
 // Reads the file named by languages.languageFile; only an accepted file
 // changes the state. When the file cannot be opened or read, `error` (if
 // given) receives the reason.
-LanguageFileOutcome ReadLanguageFile(Languages &languages, std::string *error = nullptr);
+LanguageFileOutcome ReadLanguageFile(Languages &languages, Reason *error = nullptr);
 
 // The text a memo line (lines 0 to 82) gives: everything after its prefix.
 std::string_view memoLineText(std::string_view line);

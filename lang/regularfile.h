@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "field/model/reason.h"
+
 #include <cstddef>
 #include <string>
 
@@ -24,10 +26,11 @@ public:
     // Reads up to `size` bytes; 0 at the end of the file, or after an error.
     std::size_t read(char *buffer, std::size_t size);
     // Why the file could not be opened or read, in the system's words
-    // ("No such file or directory"); empty while all is well.
-    const std::string &error() const { return m_error; }
+    // ("No such file or directory") or, for a FIFO or a device, the
+    // program's own; empty while all is well.
+    const Reason &error() const { return m_error; }
 
 private:
     int m_descriptor = -1;
-    std::string m_error;
+    Reason m_error;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/lngcheck.h"
 
+#include "field/model/reason.h"
 #include "lang/filenames.h"
 #include "lang/helppagename.h"
 #include "lang/languagefile.h"
@@ -271,7 +272,7 @@ int check(int argc, const char *const argv[], std::ostream &out, std::ostream &e
 
     LanguageFileRead read = loadLanguageFile(*file);
     if (read.outcome == LanguageFileOutcome::cannotOpen) {
-        errors << "voltaria-lng: cannot open " << terminalText(*file) << ": " << read.error << "\n";
+        errors << "voltaria-lng: cannot open " << terminalText(*file) << ": " << englishText(read.error) << "\n";
         return 2;
     }
 

@@ -3,6 +3,7 @@
 // worksheets and automation. It runs the same redraw, probe and click code.
 
 #include "field/equipotentials/equipotentials.h"
+#include "field/model/reason.h"
 #include "field/view/fieldview.h"
 #include "field/view/figureraster.h"
 #include "field/view/figuresvg.h"
@@ -94,7 +95,7 @@ int run(const RenderOptions &options, FileReplacement *output)
         return exitFailure;
     }
     if (!output->write(bytes.data(), bytes.size()) || !output->commit()) {
-        complain(cannotWrite(options.outPath, output->error()));
+        complain(cannotWrite(options.outPath, englishText(output->error())));
         return exitFailure;
     }
     return 0;
@@ -123,7 +124,7 @@ int main(int argc, char *argv[])
     if (!options.arrangementPath.empty()) {
         const ParsedArrangementFile arrangement = readArrangementFile(options.arrangementPath);
         if (!arrangement.contents) {
-            complain(options.arrangementPath + ": " + arrangement.error);
+            complain(options.arrangementPath + ": " + englishText(arrangement.error));
             return exitBadArguments;
         }
         takeArrangement(options, *arrangement.contents);
@@ -136,7 +137,7 @@ int main(int argc, char *argv[])
     if (!options.outPath.empty()) {
         output.emplace(options.outPath, FileReplacement::OtherTargets::writtenStraight);
         if (!output->error().empty()) {
-            complain(cannotWrite(options.outPath, output->error()));
+            complain(cannotWrite(options.outPath, englishText(output->error())));
             return exitBadArguments;
         }
         removeOnInterrupt(output->temporaryName());

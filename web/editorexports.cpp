@@ -7,6 +7,7 @@
 
 #include "field/model/arrangementedit.h"
 #include "field/model/arrangementfile.h"
+#include "field/model/reason.h"
 #include "lang/arrangementfilereader.h"
 #include "tools/jsonstring.h"
 #include "web/mainpage.h"
@@ -95,17 +96,10 @@ std::string selectionDescription()
     if (!ownShown() || own.selected() < 0)
         return {};
     const ArrangedCharge &charge = own.arrangement().charges[std::size_t(own.selected())];
-    std::string text = page.translate("Tfmain", "charge %1 of %2 selected: q = %3, x = %4, y = %5");
-    const std::string values[] = {std::to_string(own.selected() + 1), std::to_string(own.arrangement().charges.size()),
-                                  (charge.q > 0 ? "+" : "") + std::to_string(charge.q), std::to_string(charge.x),
-                                  std::to_string(charge.y)};
-    // %1 to %5, each once.
-    for (std::size_t i = 0; i < std::size(values); ++i) {
-        const std::string marker = "%" + std::to_string(i + 1);
-        if (const std::size_t at = text.find(marker); at != std::string::npos)
-            text.replace(at, marker.size(), values[i]);
-    }
-    return text;
+    return filledIn(page.translate("Tfmain", "charge %1 of %2 selected: q = %3, x = %4, y = %5"),
+                    {std::to_string(own.selected() + 1), std::to_string(own.arrangement().charges.size()),
+                     (charge.q > 0 ? "+" : "") + std::to_string(charge.q), std::to_string(charge.x),
+                     std::to_string(charge.y)});
 }
 
 } // namespace
@@ -237,10 +231,10 @@ EMSCRIPTEN_KEEPALIVE int voltariaEditorEditPreset()
 EMSCRIPTEN_KEEPALIVE const char *voltariaEditorOpen(const char *copyPath)
 {
     if (!copyPath)
-        return answer("the file is larger than 1 MiB; an arrangement file is a few hundred bytes");
+        return answer(page.translate(arrangementFileTooLarge()));
     const ParsedArrangementFile file = readArrangementFile(copyPath);
     if (!file.contents)
-        return answer(file.error);
+        return answer(page.translate(file.error));
     page.linesDown = file.contents->toggles.lines;
     page.equipotentialsDown = file.contents->toggles.equipotentials;
     page.componentsDown = file.contents->toggles.components;
@@ -259,7 +253,7 @@ EMSCRIPTEN_KEEPALIVE const char *voltariaEditorFileText()
 // The address's charges, "x,y,q;x,y,q": why they cannot be taken, or empty.
 EMSCRIPTEN_KEEPALIVE const char *voltariaEditorChargesFault(const char *text)
 {
-    return answer(parseArrangementText(text).error);
+    return answer(page.translate(parseArrangementText(text).error));
 }
 
 EMSCRIPTEN_KEEPALIVE void voltariaEditorSetCharges(const char *text)

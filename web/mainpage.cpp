@@ -189,6 +189,11 @@ std::string MainPage::translate(const char *context, const char *source) const
                                      context, source));
 }
 
+std::string MainPage::translate(const Reason &reason) const
+{
+    return filledIn(translate(reason.context, reason.pattern), reason.arguments);
+}
+
 void MainPage::ApplyLanguage(int item)
 {
     languages.languageIndex = std::uint8_t(item);

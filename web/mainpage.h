@@ -2,6 +2,7 @@
 #pragma once
 
 #include "field/model/arrangementedit.h"
+#include "field/model/reason.h"
 #include "field/view/devicepicture.h"
 #include "field/view/fieldview.h"
 #include "lang/languages.h"
@@ -114,6 +115,8 @@ public:
     // A text that language files have no line for, from the catalogue of the
     // language shown (UTF-8), as the window's tr() gives it.
     std::string translate(const char *context, const char *source) const;
+    // A reason of the core's in the language shown, as the window gives it.
+    std::string translate(const Reason &reason) const;
 
 private:
     void ApplyLanguage(int item);

@@ -20,6 +20,7 @@ std::string pageTextsJson(const MainPage &page)
         {"zeroOrOne", page.translate("MainPage", "0 or 1")},
         {"zeroTo", page.translate("MainPage", "0 to %1")},
         {"configAndCharges", page.translate("MainPage", "config and charges both choose the charges; give one of them")},
+        {"chargesRefused", page.translate("MainPage", "charges \"%1\": %2")},
     };
     std::string out = "{";
     for (const auto &[key, text] : texts)

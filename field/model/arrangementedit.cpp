@@ -9,10 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The reasons share the file reader's context: the same sentences, such as
+// two charges at one point, are translated once.
+Reason refusal(const char *pattern, std::vector<std::string> arguments)
+{
+    return {"Arrangement", pattern, std::move(arguments)};
+}
 
 bool validIndex(const Arrangement &arrangement, int index)
 {
@@ -111,54 +119,65 @@ std::optional<long long> wholeNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-std::string readWhole(std::string_view piece, const std::string &name, int low, int high, int &out)
+// Reads charge `number`'s `key` from its piece of the text as a whole
+// number within low..high into `out`; empty when it is one, otherwise why not.
+Reason readWhole(std::string_view piece, int number, const char *key, int low, int high, int &out)
 {
     const std::string_view text = trimmed(piece);
     if (text.empty())
-        return name + " is missing; a charge is x,y,q, three whole numbers such as -210,0,2";
-    const std::optional<long long> number = wholeNumber(text);
-    if (!number)
-        return name + " is " + shown(text) + ", not a whole number";
-    if (*number < low || *number > high)
-        return name + " is " + std::string(text) + ", outside " + std::to_string(low) + " to " + std::to_string(high);
-    out = int(*number);
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1's %2 is missing; a charge is x,y,q, three whole "
+                                                        "numbers such as -210,0,2"),
+                       {std::to_string(number), key});
+    const std::optional<long long> whole = wholeNumber(text);
+    if (!whole)
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1's %2 is %3, not a whole number"),
+                       {std::to_string(number), key, shown(text)});
+    if (*whole < low || *whole > high)
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1's %2 is %3, outside %4 to %5"),
+                       {std::to_string(number), key, std::string(text), std::to_string(low), std::to_string(high)});
+    out = int(*whole);
     return {};
 }
 
-std::string readCharge(std::string_view entry, int number, ArrangedCharge &charge)
+Reason readCharge(std::string_view entry, int number, ArrangedCharge &charge)
 {
-    const std::string owner = "charge " + std::to_string(number);
     const std::vector<std::string_view> parts = split(entry, ',');
     if (trimmed(entry).empty())
-        return owner + " is empty; a charge is x,y,q, three whole numbers such as -210,0,2";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1 is empty; a charge is x,y,q, three whole numbers "
+                                                        "such as -210,0,2"),
+                       {std::to_string(number)});
     if (parts.size() != 3)
-        return owner + " is " + shown(entry) + ", not x,y,q: three whole numbers such as -210,0,2";
-    if (std::string error = readWhole(parts[0], owner + "'s x", -maxArrangedCoordinate, maxArrangedCoordinate, charge.x);
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1 is %2, not x,y,q: three whole numbers such as "
+                                                        "-210,0,2"),
+                       {std::to_string(number), shown(entry)});
+    if (Reason error = readWhole(parts[0], number, "x", -maxArrangedCoordinate, maxArrangedCoordinate, charge.x);
         !error.empty())
         return error;
-    if (std::string error = readWhole(parts[1], owner + "'s y", -maxArrangedCoordinate, maxArrangedCoordinate, charge.y);
+    if (Reason error = readWhole(parts[1], number, "y", -maxArrangedCoordinate, maxArrangedCoordinate, charge.y);
         !error.empty())
         return error;
-    if (std::string error = readWhole(parts[2], owner + "'s q", -maxChargeSize, maxChargeSize, charge.q);
-        !error.empty())
+    if (Reason error = readWhole(parts[2], number, "q", -maxChargeSize, maxChargeSize, charge.q); !error.empty())
         return error;
     if (charge.q == 0)
-        return owner + "'s q is 0; a charge is " + std::to_string(-maxChargeSize) + " to "
-            + std::to_string(maxChargeSize) + " other than 0";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1's q is 0; a charge is %2 to %3 other than 0"),
+                       {std::to_string(number), std::to_string(-maxChargeSize), std::to_string(maxChargeSize)});
     return {};
 }
 
-std::string readText(std::string_view text, Arrangement &arrangement)
+Reason readText(std::string_view text, Arrangement &arrangement)
 {
-    const std::string limits = "an arrangement has 1 to " + std::to_string(maxArrangedCharges) + " charges";
+    const std::string most = std::to_string(maxArrangedCharges);
     if (trimmed(text).empty())
-        return "no charges; " + limits + ", written x,y,q;x,y,q such as -210,0,2;210,0,-1";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "no charges; an arrangement has 1 to %1 charges, written "
+                                                        "x,y,q;x,y,q such as -210,0,2;210,0,-1"),
+                       {most});
     const std::vector<std::string_view> entries = split(text, ';');
     if (entries.size() > std::size_t(maxArrangedCharges))
-        return std::to_string(entries.size()) + " charges; " + limits;
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "%1 charges; an arrangement has 1 to %2 charges"),
+                       {std::to_string(entries.size()), most});
     for (const std::string_view entry : entries) {
         ArrangedCharge charge;
-        if (std::string error = readCharge(entry, int(arrangement.charges.size()) + 1, charge); !error.empty())
+        if (Reason error = readCharge(entry, int(arrangement.charges.size()) + 1, charge); !error.empty())
             return error;
         arrangement.charges.push_back(charge);
     }
@@ -166,9 +185,9 @@ std::string readText(std::string_view text, Arrangement &arrangement)
     for (std::size_t first = 0; first < charges.size(); ++first) {
         for (std::size_t second = first + 1; second < charges.size(); ++second) {
             if (charges[first].x == charges[second].x && charges[first].y == charges[second].y)
-                return "charges " + std::to_string(first + 1) + " and " + std::to_string(second + 1)
-                    + " are at the same point (" + std::to_string(charges[first].x) + ", "
-                    + std::to_string(charges[first].y) + ")";
+                return refusal(QT_TRANSLATE_NOOP("Arrangement", "charges %1 and %2 are at the same point (%3, %4)"),
+                               {std::to_string(first + 1), std::to_string(second + 1),
+                                std::to_string(charges[first].x), std::to_string(charges[first].y)});
         }
     }
     return {};

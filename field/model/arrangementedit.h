@@ -2,6 +2,7 @@
 #pragma once
 
 #include "field/model/arrangement.h"
+#include "field/model/reason.h"
 
 #include <optional>
 #include <string>
@@ -85,7 +86,7 @@ struct ParsedArrangementText {
     std::optional<Arrangement> arrangement;
     // Why it is refused, in one line that names what is wrong and where, in
     // the words of the file reader: "charge 3's q is 0; ...".
-    std::string error;
+    Reason error;
 };
 ParsedArrangementText parseArrangementText(std::string_view text);
 // The compact form of `arrangement`, which parseArrangementText reads back.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "field/model/arrangementfile.h"
 
+#include "field/model/reason.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -9,14 +11,29 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 using Json = nlohmann::json;
 
-// "line L, column C", counted from 1 and in bytes, as the JSON reader counts.
-std::string placeOf(std::string_view bytes, std::size_t offset)
+// Every reason a file is refused for has one context, shared with the
+// page's address, whose charges are refused in the same words.
+Reason refusal(const char *pattern, std::vector<std::string> arguments = {})
+{
+    return {"Arrangement", pattern, std::move(arguments)};
+}
+
+// Where a byte is: its line and column, counted from 1 and in bytes, as the
+// JSON reader counts.
+struct Place {
+    std::string line;
+    std::string column;
+};
+
+Place placeOf(std::string_view bytes, std::size_t offset)
 {
     std::size_t line = 1;
     std::size_t lineStart = 0;
@@ -26,7 +43,7 @@ std::string placeOf(std::string_view bytes, std::size_t offset)
             lineStart = i + 1;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
+    return {std::to_string(line), std::to_string(offset - lineStart + 1)};
 }
 
 // Where the first byte sequence that is not well-formed UTF-8 begins (by
@@ -103,6 +120,35 @@ std::string readerMessage(std::string_view what)
     return std::string(what);
 }
 
+// Why the reader refused the text: its place, put into a sentence of ours,
+// and what it found wrong there, which stays in the reader's English. An
+// account without a place is given whole.
+Reason notJson(const Json::parse_error &error)
+{
+    const std::string message = readerMessage(error.what());
+    std::size_t line = 0;
+    std::size_t column = 0;
+    int detail = 0;
+    if (std::sscanf(message.c_str(), "line %zu, column %zu: %n", &line, &column, &detail) != 2 || detail == 0)
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "not JSON: %1"), {message});
+    return refusal(QT_TRANSLATE_NOOP("Arrangement", "not JSON: line %1, column %2: %3"),
+                   {std::to_string(line), std::to_string(column), message.substr(std::size_t(detail))});
+}
+
+// The reader's refusal of a number beyond any double, such as 1e400, which
+// it quotes; any other account of its is given whole.
+Reason beyondDoubles(const Json::exception &error)
+{
+    constexpr int numberOverflow = 406;
+    const std::string message = readerMessage(error.what());
+    const std::size_t open = message.find('\'');
+    const std::size_t close = message.rfind('\'');
+    if (error.id != numberOverflow || open == close)
+        return wordsAsGiven(message);
+    return refusal(QT_TRANSLATE_NOOP("Arrangement", "number overflow parsing '%1'"),
+                   {message.substr(open + 1, close - open - 1)});
+}
+
 // A whole number as JSON Schema counts them: 2 and 2.0 are whole, 2.5, "2"
 // and true are not. Values beyond any limit here are clamped, which keeps
 // them beyond it.
@@ -122,75 +168,81 @@ std::optional<std::int64_t> wholeNumber(const Json &value)
     return std::int64_t(std::clamp(number, -bound, bound));
 }
 
-// Reads `object[key]` as a whole number within low..high into `out`; empty
-// when it is one, otherwise why not, naming it as `owner`'s key.
-std::string readWhole(const Json &object, const char *key, const std::string &owner, int low, int high,
-                      int &out)
+// Reads charge `number`'s `key` as a whole number within low..high into
+// `out`; empty when it is one, otherwise why not.
+Reason readWhole(const Json &charge, int number, const char *key, int low, int high, int &out)
 {
-    const auto found = object.find(key);
-    if (found == object.end())
-        return owner + " has no \"" + key + '"';
-    const std::string name = owner + "'s " + key;
-    const std::optional<std::int64_t> number = wholeNumber(*found);
-    if (!number)
-        return name + " is " + shown(*found) + ", not a whole number";
-    if (*number < low || *number > high)
-        return name + " is " + shown(*found) + ", outside " + std::to_string(low) + " to " + std::to_string(high);
-    out = int(*number);
+    const auto found = charge.find(key);
+    if (found == charge.end())
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1 has no \"%2\""), {std::to_string(number), key});
+    const std::optional<std::int64_t> whole = wholeNumber(*found);
+    if (!whole)
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1's %2 is %3, not a whole number"),
+                       {std::to_string(number), key, shown(*found)});
+    if (*whole < low || *whole > high)
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1's %2 is %3, outside %4 to %5"),
+                       {std::to_string(number), key, shown(*found), std::to_string(low), std::to_string(high)});
+    out = int(*whole);
     return {};
 }
 
-std::string readVersion(const Json &top)
+Reason readVersion(const Json &top)
 {
     const auto found = top.find("voltaria");
     if (found == top.end())
-        return "no \"voltaria\" version: not a Voltaria arrangement file";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "no \"voltaria\" version: not a Voltaria arrangement file"));
     const std::optional<std::int64_t> version = wholeNumber(*found);
     if (!version)
-        return "the \"voltaria\" version is " + shown(*found) + ", not a whole number";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "the \"voltaria\" version is %1, not a whole number"),
+                       {shown(*found)});
     if (*version > arrangementFileVersion)
-        return "the file is version " + shown(*found) + ", newer than this program reads ("
-            + std::to_string(arrangementFileVersion) + "); a newer Voltaria reads it";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "the file is version %1, newer than this program reads (%2); "
+                                                        "a newer Voltaria reads it"),
+                       {shown(*found), std::to_string(arrangementFileVersion)});
     if (*version < 1)
-        return "the \"voltaria\" version is " + shown(*found) + "; versions start at 1";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "the \"voltaria\" version is %1; versions start at 1"),
+                       {shown(*found)});
     return {};
 }
 
-std::string readCharge(const Json &entry, int number, ArrangedCharge &charge)
+Reason readCharge(const Json &entry, int number, ArrangedCharge &charge)
 {
-    const std::string owner = "charge " + std::to_string(number);
     if (!entry.is_object())
-        return owner + " is " + shown(entry) + ", not an object like {\"x\": 0, \"y\": 0, \"q\": 1}";
-    if (std::string error = readWhole(entry, "x", owner, -maxArrangedCoordinate, maxArrangedCoordinate, charge.x);
+        return refusal(QT_TRANSLATE_NOOP("Arrangement",
+                                         "charge %1 is %2, not an object like {\"x\": 0, \"y\": 0, \"q\": 1}"),
+                       {std::to_string(number), shown(entry)});
+    if (Reason error = readWhole(entry, number, "x", -maxArrangedCoordinate, maxArrangedCoordinate, charge.x);
         !error.empty())
         return error;
-    if (std::string error = readWhole(entry, "y", owner, -maxArrangedCoordinate, maxArrangedCoordinate, charge.y);
+    if (Reason error = readWhole(entry, number, "y", -maxArrangedCoordinate, maxArrangedCoordinate, charge.y);
         !error.empty())
         return error;
-    if (std::string error = readWhole(entry, "q", owner, -maxChargeSize, maxChargeSize, charge.q); !error.empty())
+    if (Reason error = readWhole(entry, number, "q", -maxChargeSize, maxChargeSize, charge.q); !error.empty())
         return error;
     if (charge.q == 0)
-        return owner + "'s q is 0; a charge is " + std::to_string(-maxChargeSize) + " to "
-            + std::to_string(maxChargeSize) + " other than 0";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "charge %1's q is 0; a charge is %2 to %3 other than 0"),
+                       {std::to_string(number), std::to_string(-maxChargeSize), std::to_string(maxChargeSize)});
     return {};
 }
 
-std::string readCharges(const Json &top, Arrangement &arrangement)
+Reason readCharges(const Json &top, Arrangement &arrangement)
 {
     const auto found = top.find("charges");
     if (found == top.end())
-        return "no \"charges\"";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "no \"charges\""));
     if (!found->is_array())
-        return "\"charges\" is " + shown(*found) + ", not a list";
-    const std::string limits = "an arrangement has 1 to " + std::to_string(maxArrangedCharges) + " charges";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "\"charges\" is %1, not a list"), {shown(*found)});
+    const std::string most = std::to_string(maxArrangedCharges);
     if (found->empty())
-        return "\"charges\" is empty; " + limits;
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "\"charges\" is empty; an arrangement has 1 to %1 charges"),
+                       {most});
     if (found->size() > std::size_t(maxArrangedCharges))
-        return "\"charges\" holds " + std::to_string(found->size()) + "; " + limits;
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "\"charges\" holds %1; an arrangement has 1 to %2 charges"),
+                       {std::to_string(found->size()), most});
 
     for (const Json &entry : *found) {
         ArrangedCharge charge;
-        if (std::string error = readCharge(entry, int(arrangement.charges.size()) + 1, charge); !error.empty())
+        if (Reason error = readCharge(entry, int(arrangement.charges.size()) + 1, charge); !error.empty())
             return error;
         arrangement.charges.push_back(charge);
     }
@@ -199,15 +251,15 @@ std::string readCharges(const Json &top, Arrangement &arrangement)
     for (std::size_t first = 0; first < charges.size(); ++first) {
         for (std::size_t second = first + 1; second < charges.size(); ++second) {
             if (charges[first].x == charges[second].x && charges[first].y == charges[second].y)
-                return "charges " + std::to_string(first + 1) + " and " + std::to_string(second + 1)
-                    + " are at the same point (" + std::to_string(charges[first].x) + ", "
-                    + std::to_string(charges[first].y) + ")";
+                return refusal(QT_TRANSLATE_NOOP("Arrangement", "charges %1 and %2 are at the same point (%3, %4)"),
+                               {std::to_string(first + 1), std::to_string(second + 1),
+                                std::to_string(charges[first].x), std::to_string(charges[first].y)});
         }
     }
     return {};
 }
 
-std::string readToggles(const Json &top, ArrangementToggles &toggles)
+Reason readToggles(const Json &top, ArrangementToggles &toggles)
 {
     const std::array<std::pair<const char *, bool *>, 3> keys{{{"lines", &toggles.lines},
                                                                {"equipotentials", &toggles.equipotentials},
@@ -217,37 +269,44 @@ std::string readToggles(const Json &top, ArrangementToggles &toggles)
         if (found == top.end())
             continue;
         if (!found->is_boolean())
-            return '"' + std::string(key) + "\" is " + shown(*found) + ", not true or false";
+            return refusal(QT_TRANSLATE_NOOP("Arrangement", "\"%1\" is %2, not true or false"), {key, shown(*found)});
         *toggle = found->get<bool>();
     }
     return {};
 }
 
-std::string readContents(std::string_view bytes, ArrangementFile &file)
+Reason readContents(std::string_view bytes, ArrangementFile &file)
 {
     if (bytes.empty())
-        return "the file is empty";
-    if (const std::size_t bad = firstBadUtf8(bytes); bad != std::string_view::npos)
-        return "not UTF-8: byte " + hexByte(bytes[bad]) + " at " + placeOf(bytes, bad)
-            + " begins no UTF-8 character";
+        return refusal(QT_TRANSLATE_NOOP("Arrangement", "the file is empty"));
+    if (const std::size_t bad = firstBadUtf8(bytes); bad != std::string_view::npos) {
+        const Place place = placeOf(bytes, bad);
+        return refusal(QT_TRANSLATE_NOOP("Arrangement",
+                                         "not UTF-8: byte %1 at line %2, column %3 begins no UTF-8 character"),
+                       {hexByte(bytes[bad]), place.line, place.column});
+    }
     Json top;
     try {
         top = Json::parse(bytes.begin(), bytes.end());
     } catch (const Json::parse_error &error) {
         // The reader counts the end of the input as one byte past it.
-        if (error.byte > bytes.size())
-            return "not JSON: the file ends at " + placeOf(bytes, bytes.size())
-                + " before its JSON does (is it cut short?)";
-        return "not JSON: " + readerMessage(error.what());
+        if (error.byte > bytes.size()) {
+            const Place end = placeOf(bytes, bytes.size());
+            return refusal(QT_TRANSLATE_NOOP("Arrangement", "not JSON: the file ends at line %1, column %2 before "
+                                                            "its JSON does (is it cut short?)"),
+                           {end.line, end.column});
+        }
+        return notJson(error);
     } catch (const Json::exception &error) {
-        // A number beyond any double, such as 1e400.
-        return readerMessage(error.what());
+        return beyondDoubles(error);
     }
     if (!top.is_object())
-        return "the file holds " + shown(top) + ", not a JSON object {\"voltaria\": 1, \"charges\": [...]}";
-    if (std::string error = readVersion(top); !error.empty())
+        return refusal(QT_TRANSLATE_NOOP("Arrangement",
+                                         "the file holds %1, not a JSON object {\"voltaria\": 1, \"charges\": [...]}"),
+                       {shown(top)});
+    if (Reason error = readVersion(top); !error.empty())
         return error;
-    if (std::string error = readCharges(top, file.arrangement); !error.empty())
+    if (Reason error = readCharges(top, file.arrangement); !error.empty())
         return error;
     return readToggles(top, file.toggles);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "field/model/arrangement.h"
+#include "field/model/reason.h"
 
 #include <optional>
 #include <string>
@@ -24,10 +25,11 @@ struct ArrangementFile {
 };
 
 // Either the file's contents or, when they are refused, why: one line that
-// names what is wrong and where ("charge 3's q is 0").
+// names what is wrong and where ("charge 3's q is 0"), which the window and
+// the page put into their user's language.
 struct ParsedArrangementFile {
     std::optional<ArrangementFile> contents;
-    std::string error;
+    Reason error;
 };
 
 // Reads a whole file's bytes. Every charge is checked against the limits of

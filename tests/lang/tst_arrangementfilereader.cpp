@@ -56,7 +56,7 @@ void TestArrangementFileReader::sizeLimit()
     QVERIFY(!path.isEmpty());
 
     const ParsedArrangementFile read = readArrangementFile(path.toStdString());
-    const QString message = QString::fromStdString(read.error);
+    const QString message = QString::fromStdString(englishText(read.error));
     QVERIFY2(error.isEmpty() ? message.isEmpty() : message.contains(error), qPrintable(message));
     QCOMPARE(bool(read.contents), error.isEmpty());
 }
@@ -72,7 +72,7 @@ void TestArrangementFileReader::contentsChecked()
     QVERIFY(!written(dir, QByteArray(oneCharge).replace("-9", "0")).isEmpty());
     const ParsedArrangementFile bad = readArrangementFile(path.toStdString());
     QVERIFY(!bad.contents);
-    QVERIFY2(bad.error.starts_with("charge 1's q is 0"), bad.error.c_str());
+    QVERIFY2(englishText(bad.error).starts_with("charge 1's q is 0"), englishText(bad.error).c_str());
 }
 
 QTEST_APPLESS_MAIN(TestArrangementFileReader)

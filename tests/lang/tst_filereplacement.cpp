@@ -76,7 +76,7 @@ void TestFileReplacement::failureKeepsOldFile()
     timer.start();
     FileReplacement file(QFile::encodeName(target->path()).toStdString(), FileReplacement::OtherTargets::refused);
     const bool written = writeWhole(file, newPicture());
-    const QString error = QString::fromStdString(file.error());
+    const QString error = QString::fromStdString(englishText(file.error()));
     const qint64 elapsed = timer.elapsed();
     const bool untouched = target->untouched();
     target.reset();
@@ -136,7 +136,7 @@ void TestFileReplacement::writtenFileTakesThePlace()
     const bool committed = file.commit();
     QDir::setCurrent(previousCurrent);
 
-    QVERIFY2(committed, file.error().c_str());
+    QVERIFY2(committed, englishText(file.error()).c_str());
     QVERIFY(file.error().empty());
     QCOMPARE(whileWritten.size(), before.size() + (unnamed >= 0 ? 0 : 1));
     QVERIFY(namedAsTold);
@@ -199,7 +199,7 @@ void TestFileReplacement::otherTargetsWrittenStraight()
     FileReplacement inFolder(QFile::encodeName(folder.path()).toStdString(),
                              FileReplacement::OtherTargets::writtenStraight);
     QVERIFY(!inFolder.isOpen());
-    QCOMPARE(inFolder.error(), std::string("Is a directory"));
+    QCOMPARE(englishText(inFolder.error()), std::string("Is a directory"));
     QCOMPARE(savetargets::contents(folder.path()).size(), 1);
 }
 

@@ -55,14 +55,14 @@ void TestOutsideFiles::refusedAtOnce()
     QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
 
     QCOMPARE(language.outcome, LanguageFileOutcome::cannotOpen);
-    QCOMPARE(QString::fromStdString(language.error), reason);
+    QCOMPARE(QString::fromStdString(englishText(language.error)), reason);
     QCOMPARE(QString::fromStdString(flag.error), reason);
     QVERIFY(flag.bytes.empty());
-    QCOMPARE(QString::fromStdString(arrangement.error), reason);
+    QCOMPARE(QString::fromStdString(englishText(arrangement.error)), reason);
     QVERIFY(!arrangement.contents);
     QCOMPARE(count, std::size_t(0));
     QVERIFY(!file.isOpen());
-    QCOMPARE(QString::fromStdString(file.error()), reason);
+    QCOMPARE(QString::fromStdString(englishText(file.error())), reason);
 }
 
 void TestOutsideFiles::regularFileIsRead()

@@ -338,8 +338,8 @@ window.voltariaEditor = function (page) {
   // The address's charges, "x,y,q;x,y,q", for the page's strict address.
   const addressSetting = {
     accepts: (value) => core.UTF8ToString(core.ccall('voltariaEditorChargesFault', 'number', ['string'], [value])) === '',
-    fault: (value) => `charges "${value}": `
-      + core.UTF8ToString(core.ccall('voltariaEditorChargesFault', 'number', ['string'], [value])),
+    fault: (value) => page.say('chargesRefused', value,
+      core.UTF8ToString(core.ccall('voltariaEditorChargesFault', 'number', ['string'], [value]))),
     apply: (value) => core.ccall('voltariaEditorSetCharges', null, ['string'], [value]),
   };
 

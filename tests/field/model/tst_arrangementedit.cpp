@@ -369,7 +369,7 @@ void TestArrangementEdit::textAccepted()
     QFETCH(QByteArray, text);
     QFETCH(Arrangement, expected);
     const ParsedArrangementText parsed = parseArrangementText(text.toStdString());
-    QCOMPARE(QString::fromStdString(parsed.error), QString());
+    QCOMPARE(QString::fromStdString(englishText(parsed.error)), QString());
     QVERIFY(parsed.arrangement);
     QCOMPARE(::text(*parsed.arrangement), ::text(expected));
 }
@@ -433,7 +433,7 @@ void TestArrangementEdit::textRefused()
     QFETCH(QByteArray, text);
     QFETCH(QString, error);
     const ParsedArrangementText parsed = parseArrangementText(std::string_view(text.constData(), std::size_t(text.size())));
-    QCOMPARE(QString::fromStdString(parsed.error), error);
+    QCOMPARE(QString::fromStdString(englishText(parsed.error)), error);
     QVERIFY(!parsed.arrangement);
 }
 

@@ -104,7 +104,7 @@ void TestArrangementFile::accepted()
     QFETCH(QByteArray, bytes);
     QFETCH(ArrangementFile, expected);
     const ParsedArrangementFile parsed = parse(bytes);
-    QCOMPARE(QString::fromStdString(parsed.error), QString());
+    QCOMPARE(QString::fromStdString(englishText(parsed.error)), QString());
     QVERIFY(parsed.contents);
     QVERIFY(*parsed.contents == expected);
 }
@@ -223,7 +223,7 @@ void TestArrangementFile::refused()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, errorMentions);
     const ParsedArrangementFile parsed = parse(bytes);
-    const QString error = QString::fromStdString(parsed.error);
+    const QString error = QString::fromStdString(englishText(parsed.error));
     QVERIFY2(error.contains(errorMentions), qPrintable(error));
     QVERIFY(!parsed.contents);
     QVERIFY2(!error.contains(u'\n') && error.size() < 200, qPrintable(error));
@@ -248,7 +248,7 @@ void TestArrangementFile::roundTrip()
     QFETCH(ArrangementFile, original);
     const std::string text = arrangementFileText(original);
     const ParsedArrangementFile parsed = parseArrangementFile(text);
-    QCOMPARE(QString::fromStdString(parsed.error), QString());
+    QCOMPARE(QString::fromStdString(englishText(parsed.error)), QString());
     QVERIFY(parsed.contents);
     QVERIFY(*parsed.contents == original);
     // What was read back is written the same, so a saved file stays as it was.
