@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Arrangement</name>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>ليس JSON: %1</translation>
+    </message>
+    <message>
+        <source>not JSON: line %1, column %2: %3</source>
+        <translation>ليس JSON: السطر %1، العمود %2: %3</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>عدد أكبر من أن يُقرأ: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>charge %1 has no &quot;%2&quot;</source>
+        <translation>الشحنة %1 ليس لها &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, not a whole number</source>
+        <translation>الشحنة %1: قيمة %2 هي %3، وهي ليست عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, outside %4 to %5</source>
+        <translation>الشحنة %1: قيمة %2 هي %3، خارج المجال من %4 إلى %5</translation>
+    </message>
+    <message>
+        <source>no &quot;voltaria&quot; version: not a Voltaria arrangement file</source>
+        <translation>لا توجد نسخة &quot;voltaria&quot;: ليس ملف ترتيب من Voltaria</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1, not a whole number</source>
+        <translation>نسخة &quot;voltaria&quot; هي %1، وهي ليست عددًا صحيحًا</translation>
+    </message>
+    <message>
+        <source>the file is version %1, newer than this program reads (%2); a newer Voltaria reads it</source>
+        <translation>الملف من النسخة %1، وهي أحدث مما يقرؤه هذا البرنامج (%2)؛ يقرؤه Voltaria أحدث</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1; versions start at 1</source>
+        <translation>نسخة &quot;voltaria&quot; هي %1؛ تبدأ النسخ من 1</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not an object like {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</source>
+        <translation>الشحنة %1 هي %2، وليست كائنًا مثل {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s q is 0; a charge is %2 to %3 other than 0</source>
+        <translation>الشحنة %1: قيمة q هي 0؛ الشحنة من %2 إلى %3 ما عدا 0</translation>
+    </message>
+    <message>
+        <source>no &quot;charges&quot;</source>
+        <translation>لا يوجد &quot;charges&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is %1, not a list</source>
+        <translation>&quot;charges&quot; هي %1، وليست قائمة</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is empty; an arrangement has 1 to %1 charges</source>
+        <translation>&quot;charges&quot; فارغة؛ للترتيب من 1 إلى %1 شحنة</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; holds %1; an arrangement has 1 to %2 charges</source>
+        <translation>عدد عناصر &quot;charges&quot;: %1؛ للترتيب من 1 إلى %2 شحنة</translation>
+    </message>
+    <message>
+        <source>charges %1 and %2 are at the same point (%3, %4)</source>
+        <translation>الشحنتان %1 و%2 في النقطة نفسها (%3, %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not true or false</source>
+        <translation>&quot;%1&quot; هي %2، وليست true أو false</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>الملف فارغ</translation>
+    </message>
+    <message>
+        <source>not UTF-8: byte %1 at line %2, column %3 begins no UTF-8 character</source>
+        <translation>ليس UTF-8: البايت %1 في السطر %2، العمود %3 لا يبدأ أي حرف UTF-8</translation>
+    </message>
+    <message>
+        <source>not JSON: the file ends at line %1, column %2 before its JSON does (is it cut short?)</source>
+        <translation>ليس JSON: ينتهي الملف في السطر %1، العمود %2 قبل أن ينتهي JSON الخاص به (هل هو مقطوع؟)</translation>
+    </message>
+    <message>
+        <source>the file holds %1, not a JSON object {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</source>
+        <translation>يحتوي الملف على %1، وليس كائن JSON مثل {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is missing; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>الشحنة %1: %2 مفقودة؛ تُكتب الشحنة x,y,q، أي ثلاثة أعداد صحيحة مثل -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is empty; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>الشحنة %1 فارغة؛ تُكتب الشحنة x,y,q، أي ثلاثة أعداد صحيحة مثل -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not x,y,q: three whole numbers such as -210,0,2</source>
+        <translation>الشحنة %1 هي %2، وليست x,y,q: ثلاثة أعداد صحيحة مثل -210,0,2</translation>
+    </message>
+    <message>
+        <source>no charges; an arrangement has 1 to %1 charges, written x,y,q;x,y,q such as -210,0,2;210,0,-1</source>
+        <translation>لا توجد شحنات؛ للترتيب من 1 إلى %1 شحنة، تُكتب x,y,q;x,y,q مثل -210,0,2;210,0,-1</translation>
+    </message>
+    <message>
+        <source>%1 charges; an arrangement has 1 to %2 charges</source>
+        <translation>عدد الشحنات: %1؛ للترتيب من 1 إلى %2 شحنة</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB; an arrangement file is a few hundred bytes</source>
+        <translation>الملف أكبر من 1 MiB؛ ملف الترتيب بضع مئات من البايتات</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>Not a regular file but a FIFO</source>
+        <translation>ليس ملفًا عاديًا بل FIFO</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a socket</source>
+        <translation>ليس ملفًا عاديًا بل مقبس (socket)</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a device</source>
+        <translation>ليس ملفًا عاديًا بل جهاز</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+</context>
+<context>
     <name>MainPage</name>
     <message>
         <source>raise the charge</source>
@@ -50,6 +184,10 @@
     <message>
         <source>config and charges both choose the charges; give one of them</source>
         <translation>config وcharges كلاهما يحدد الشحنات؛ اذكر أحدهما فقط</translation>
+    </message>
+    <message>
+        <source>charges &quot;%1&quot;: %2</source>
+        <translation>charges &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Arrangement</name>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>kein JSON: %1</translation>
+    </message>
+    <message>
+        <source>not JSON: line %1, column %2: %3</source>
+        <translation>kein JSON: Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>Zahl zu groß zum Einlesen: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>charge %1 has no &quot;%2&quot;</source>
+        <translation>Ladung %1 hat kein &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, not a whole number</source>
+        <translation>Ladung %1: %2 ist %3, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, outside %4 to %5</source>
+        <translation>Ladung %1: %2 ist %3, außerhalb von %4 bis %5</translation>
+    </message>
+    <message>
+        <source>no &quot;voltaria&quot; version: not a Voltaria arrangement file</source>
+        <translation>keine &quot;voltaria&quot;-Version: keine Anordnungsdatei von Voltaria</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1, not a whole number</source>
+        <translation>die &quot;voltaria&quot;-Version ist %1, keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>the file is version %1, newer than this program reads (%2); a newer Voltaria reads it</source>
+        <translation>die Datei hat die Version %1, neuer als die, die dieses Programm liest (%2); ein neueres Voltaria liest sie</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1; versions start at 1</source>
+        <translation>die &quot;voltaria&quot;-Version ist %1; Versionen beginnen bei 1</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not an object like {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</source>
+        <translation>Ladung %1 ist %2, kein Objekt wie {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s q is 0; a charge is %2 to %3 other than 0</source>
+        <translation>Ladung %1: q ist 0; eine Ladung liegt zwischen %2 und %3, ist aber nicht 0</translation>
+    </message>
+    <message>
+        <source>no &quot;charges&quot;</source>
+        <translation>kein &quot;charges&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is %1, not a list</source>
+        <translation>&quot;charges&quot; ist %1, keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is empty; an arrangement has 1 to %1 charges</source>
+        <translation>&quot;charges&quot; ist leer; eine Anordnung hat 1 bis %1 Ladungen</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; holds %1; an arrangement has 1 to %2 charges</source>
+        <translation>&quot;charges&quot; enthält %1 Einträge; eine Anordnung hat 1 bis %2 Ladungen</translation>
+    </message>
+    <message>
+        <source>charges %1 and %2 are at the same point (%3, %4)</source>
+        <translation>die Ladungen %1 und %2 liegen im selben Punkt (%3, %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not true or false</source>
+        <translation>&quot;%1&quot; ist %2, weder true noch false</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>not UTF-8: byte %1 at line %2, column %3 begins no UTF-8 character</source>
+        <translation>kein UTF-8: das Byte %1 in Zeile %2, Spalte %3 beginnt kein UTF-8-Zeichen</translation>
+    </message>
+    <message>
+        <source>not JSON: the file ends at line %1, column %2 before its JSON does (is it cut short?)</source>
+        <translation>kein JSON: die Datei endet in Zeile %1, Spalte %2, bevor ihr JSON endet (ist sie abgeschnitten?)</translation>
+    </message>
+    <message>
+        <source>the file holds %1, not a JSON object {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</source>
+        <translation>die Datei enthält %1, kein JSON-Objekt {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is missing; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>Ladung %1: %2 fehlt; eine Ladung wird x,y,q geschrieben, drei ganze Zahlen wie -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is empty; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>Ladung %1 ist leer; eine Ladung wird x,y,q geschrieben, drei ganze Zahlen wie -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not x,y,q: three whole numbers such as -210,0,2</source>
+        <translation>Ladung %1 ist %2, nicht x,y,q: drei ganze Zahlen wie -210,0,2</translation>
+    </message>
+    <message>
+        <source>no charges; an arrangement has 1 to %1 charges, written x,y,q;x,y,q such as -210,0,2;210,0,-1</source>
+        <translation>keine Ladungen; eine Anordnung hat 1 bis %1 Ladungen, geschrieben x,y,q;x,y,q wie -210,0,2;210,0,-1</translation>
+    </message>
+    <message>
+        <source>%1 charges; an arrangement has 1 to %2 charges</source>
+        <translation>%1 Ladungen; eine Anordnung hat 1 bis %2 Ladungen</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB; an arrangement file is a few hundred bytes</source>
+        <translation>die Datei ist größer als 1 MiB; eine Anordnungsdatei hat nur einige hundert Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>Not a regular file but a FIFO</source>
+        <translation>Keine normale Datei, sondern ein FIFO</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a socket</source>
+        <translation>Keine normale Datei, sondern ein Socket</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a device</source>
+        <translation>Keine normale Datei, sondern ein Gerät</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine normale Datei</translation>
+    </message>
+</context>
+<context>
     <name>MainPage</name>
     <message>
         <source>raise the charge</source>
@@ -50,6 +184,10 @@
     <message>
         <source>config and charges both choose the charges; give one of them</source>
         <translation>config und charges wählen beide die Ladungen; gib nur eines an</translation>
+    </message>
+    <message>
+        <source>charges &quot;%1&quot;: %2</source>
+        <translation>charges &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>Arrangement</name>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>δεν είναι JSON: %1</translation>
+    </message>
+    <message>
+        <source>not JSON: line %1, column %2: %3</source>
+        <translation>δεν είναι JSON: γραμμή %1, στήλη %2: %3</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>αριθμός πολύ μεγάλος για να διαβαστεί: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>charge %1 has no &quot;%2&quot;</source>
+        <translation>στο φορτίο %1 λείπει το &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, not a whole number</source>
+        <translation>φορτίο %1: το %2 είναι %3, όχι ακέραιος αριθμός</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, outside %4 to %5</source>
+        <translation>φορτίο %1: το %2 είναι %3, εκτός του διαστήματος %4 έως %5</translation>
+    </message>
+    <message>
+        <source>no &quot;voltaria&quot; version: not a Voltaria arrangement file</source>
+        <translation>δεν υπάρχει έκδοση &quot;voltaria&quot;: δεν είναι αρχείο διάταξης του Voltaria</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1, not a whole number</source>
+        <translation>η έκδοση &quot;voltaria&quot; είναι %1, όχι ακέραιος αριθμός</translation>
+    </message>
+    <message>
+        <source>the file is version %1, newer than this program reads (%2); a newer Voltaria reads it</source>
+        <translation>το αρχείο είναι της έκδοσης %1, νεότερης από αυτή που διαβάζει αυτό το πρόγραμμα (%2)· το διαβάζει ένα νεότερο Voltaria</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1; versions start at 1</source>
+        <translation>η έκδοση &quot;voltaria&quot; είναι %1· οι εκδόσεις αρχίζουν από το 1</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not an object like {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</source>
+        <translation>το φορτίο %1 είναι %2, όχι αντικείμενο όπως {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s q is 0; a charge is %2 to %3 other than 0</source>
+        <translation>φορτίο %1: το q είναι 0· ένα φορτίο είναι από %2 έως %3 εκτός από το 0</translation>
+    </message>
+    <message>
+        <source>no &quot;charges&quot;</source>
+        <translation>δεν υπάρχει &quot;charges&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is %1, not a list</source>
+        <translation>το &quot;charges&quot; είναι %1, όχι λίστα</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is empty; an arrangement has 1 to %1 charges</source>
+        <translation>το &quot;charges&quot; είναι κενό· μια διάταξη έχει από 1 έως %1 φορτία</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; holds %1; an arrangement has 1 to %2 charges</source>
+        <translation>το &quot;charges&quot; περιέχει %1 στοιχεία· μια διάταξη έχει από 1 έως %2 φορτία</translation>
+    </message>
+    <message>
+        <source>charges %1 and %2 are at the same point (%3, %4)</source>
+        <translation>τα φορτία %1 και %2 βρίσκονται στο ίδιο σημείο (%3, %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not true or false</source>
+        <translation>το &quot;%1&quot; είναι %2, ούτε true ούτε false</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>το αρχείο είναι κενό</translation>
+    </message>
+    <message>
+        <source>not UTF-8: byte %1 at line %2, column %3 begins no UTF-8 character</source>
+        <translation>δεν είναι UTF-8: το byte %1 στη γραμμή %2, στήλη %3 δεν αρχίζει κανέναν χαρακτήρα UTF-8</translation>
+    </message>
+    <message>
+        <source>not JSON: the file ends at line %1, column %2 before its JSON does (is it cut short?)</source>
+        <translation>δεν είναι JSON: το αρχείο τελειώνει στη γραμμή %1, στήλη %2 πριν τελειώσει το JSON του (μήπως είναι κομμένο;)</translation>
+    </message>
+    <message>
+        <source>the file holds %1, not a JSON object {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</source>
+        <translation>το αρχείο περιέχει %1, όχι αντικείμενο JSON {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is missing; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>φορτίο %1: λείπει το %2· ένα φορτίο γράφεται x,y,q, τρεις ακέραιοι αριθμοί όπως -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is empty; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>το φορτίο %1 είναι κενό· ένα φορτίο γράφεται x,y,q, τρεις ακέραιοι αριθμοί όπως -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not x,y,q: three whole numbers such as -210,0,2</source>
+        <translation>το φορτίο %1 είναι %2, όχι x,y,q: τρεις ακέραιοι αριθμοί όπως -210,0,2</translation>
+    </message>
+    <message>
+        <source>no charges; an arrangement has 1 to %1 charges, written x,y,q;x,y,q such as -210,0,2;210,0,-1</source>
+        <translation>κανένα φορτίο· μια διάταξη έχει από 1 έως %1 φορτία, γραμμένα x,y,q;x,y,q όπως -210,0,2;210,0,-1</translation>
+    </message>
+    <message>
+        <source>%1 charges; an arrangement has 1 to %2 charges</source>
+        <translation>%1 φορτία· μια διάταξη έχει από 1 έως %2 φορτία</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB; an arrangement file is a few hundred bytes</source>
+        <translation>το αρχείο είναι μεγαλύτερο από 1 MiB· ένα αρχείο διάταξης έχει μερικές εκατοντάδες byte</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>Not a regular file but a FIFO</source>
+        <translation>Δεν είναι κανονικό αρχείο αλλά FIFO</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a socket</source>
+        <translation>Δεν είναι κανονικό αρχείο αλλά υποδοχή (socket)</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a device</source>
+        <translation>Δεν είναι κανονικό αρχείο αλλά συσκευή</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Δεν είναι κανονικό αρχείο</translation>
+    </message>
+</context>
+<context>
     <name>MainPage</name>
     <message>
         <source>raise the charge</source>
@@ -50,6 +184,10 @@
     <message>
         <source>config and charges both choose the charges; give one of them</source>
         <translation>config και charges ορίζουν και τα δύο τα φορτία· δώστε μόνο ένα</translation>
+    </message>
+    <message>
+        <source>charges &quot;%1&quot;: %2</source>
+        <translation>charges &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

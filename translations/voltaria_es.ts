@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Arrangement</name>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>no es JSON: %1</translation>
+    </message>
+    <message>
+        <source>not JSON: line %1, column %2: %3</source>
+        <translation>no es JSON: línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>número demasiado grande para leerlo: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>charge %1 has no &quot;%2&quot;</source>
+        <translation>a la carga %1 le falta &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, not a whole number</source>
+        <translation>carga %1: %2 vale %3, que no es un número entero</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, outside %4 to %5</source>
+        <translation>carga %1: %2 vale %3, fuera del intervalo de %4 a %5</translation>
+    </message>
+    <message>
+        <source>no &quot;voltaria&quot; version: not a Voltaria arrangement file</source>
+        <translation>falta la versión &quot;voltaria&quot;: no es un archivo de disposición de Voltaria</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1, not a whole number</source>
+        <translation>la versión &quot;voltaria&quot; es %1, que no es un número entero</translation>
+    </message>
+    <message>
+        <source>the file is version %1, newer than this program reads (%2); a newer Voltaria reads it</source>
+        <translation>el archivo es de la versión %1, más reciente que la que lee este programa (%2); lo lee un Voltaria más reciente</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1; versions start at 1</source>
+        <translation>la versión &quot;voltaria&quot; es %1; las versiones empiezan en 1</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not an object like {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</source>
+        <translation>la carga %1 es %2, no un objeto como {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s q is 0; a charge is %2 to %3 other than 0</source>
+        <translation>carga %1: q vale 0; una carga va de %2 a %3, sin el 0</translation>
+    </message>
+    <message>
+        <source>no &quot;charges&quot;</source>
+        <translation>falta &quot;charges&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is %1, not a list</source>
+        <translation>&quot;charges&quot; es %1, no una lista</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is empty; an arrangement has 1 to %1 charges</source>
+        <translation>&quot;charges&quot; está vacío; una disposición tiene de 1 a %1 cargas</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; holds %1; an arrangement has 1 to %2 charges</source>
+        <translation>&quot;charges&quot; contiene %1 elementos; una disposición tiene de 1 a %2 cargas</translation>
+    </message>
+    <message>
+        <source>charges %1 and %2 are at the same point (%3, %4)</source>
+        <translation>las cargas %1 y %2 están en el mismo punto (%3, %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not true or false</source>
+        <translation>&quot;%1&quot; es %2, no true ni false</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>not UTF-8: byte %1 at line %2, column %3 begins no UTF-8 character</source>
+        <translation>no es UTF-8: el byte %1 en la línea %2, columna %3 no inicia ningún carácter UTF-8</translation>
+    </message>
+    <message>
+        <source>not JSON: the file ends at line %1, column %2 before its JSON does (is it cut short?)</source>
+        <translation>no es JSON: el archivo termina en la línea %1, columna %2 antes que su JSON (¿está cortado?)</translation>
+    </message>
+    <message>
+        <source>the file holds %1, not a JSON object {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</source>
+        <translation>el archivo contiene %1, no un objeto JSON {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is missing; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>carga %1: falta %2; una carga se escribe x,y,q, tres números enteros como -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is empty; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>la carga %1 está vacía; una carga se escribe x,y,q, tres números enteros como -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not x,y,q: three whole numbers such as -210,0,2</source>
+        <translation>la carga %1 es %2, no x,y,q: tres números enteros como -210,0,2</translation>
+    </message>
+    <message>
+        <source>no charges; an arrangement has 1 to %1 charges, written x,y,q;x,y,q such as -210,0,2;210,0,-1</source>
+        <translation>ninguna carga; una disposición tiene de 1 a %1 cargas, escritas x,y,q;x,y,q como -210,0,2;210,0,-1</translation>
+    </message>
+    <message>
+        <source>%1 charges; an arrangement has 1 to %2 charges</source>
+        <translation>%1 cargas; una disposición tiene de 1 a %2 cargas</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB; an arrangement file is a few hundred bytes</source>
+        <translation>el archivo ocupa más de 1 MiB; un archivo de disposición ocupa unos cientos de bytes</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>Not a regular file but a FIFO</source>
+        <translation>No es un archivo normal sino una FIFO</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a socket</source>
+        <translation>No es un archivo normal sino un socket</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a device</source>
+        <translation>No es un archivo normal sino un dispositivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>MainPage</name>
     <message>
         <source>raise the charge</source>
@@ -50,6 +184,10 @@
     <message>
         <source>config and charges both choose the charges; give one of them</source>
         <translation>config y charges eligen ambos las cargas; indica solo uno</translation>
+    </message>
+    <message>
+        <source>charges &quot;%1&quot;: %2</source>
+        <translation>charges &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Arrangement</name>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>pas du JSON : %1</translation>
+    </message>
+    <message>
+        <source>not JSON: line %1, column %2: %3</source>
+        <translation>pas du JSON : ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>nombre trop grand pour être lu : &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>charge %1 has no &quot;%2&quot;</source>
+        <translation>il manque &quot;%2&quot; à la charge %1</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, not a whole number</source>
+        <translation>charge %1 : %2 vaut %3, ce n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, outside %4 to %5</source>
+        <translation>charge %1 : %2 vaut %3, hors de l&apos;intervalle de %4 à %5</translation>
+    </message>
+    <message>
+        <source>no &quot;voltaria&quot; version: not a Voltaria arrangement file</source>
+        <translation>pas de version &quot;voltaria&quot; : ce n&apos;est pas un fichier de disposition de Voltaria</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1, not a whole number</source>
+        <translation>la version &quot;voltaria&quot; vaut %1, ce n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>the file is version %1, newer than this program reads (%2); a newer Voltaria reads it</source>
+        <translation>le fichier est en version %1, plus récente que celle que ce programme lit (%2) ; un Voltaria plus récent le lit</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1; versions start at 1</source>
+        <translation>la version &quot;voltaria&quot; vaut %1 ; les versions commencent à 1</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not an object like {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</source>
+        <translation>la charge %1 vaut %2, ce n&apos;est pas un objet comme {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s q is 0; a charge is %2 to %3 other than 0</source>
+        <translation>charge %1 : q vaut 0 ; une charge va de %2 à %3, sauf 0</translation>
+    </message>
+    <message>
+        <source>no &quot;charges&quot;</source>
+        <translation>pas de &quot;charges&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is %1, not a list</source>
+        <translation>&quot;charges&quot; vaut %1, ce n&apos;est pas une liste</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is empty; an arrangement has 1 to %1 charges</source>
+        <translation>&quot;charges&quot; est vide ; une disposition a de 1 à %1 charges</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; holds %1; an arrangement has 1 to %2 charges</source>
+        <translation>&quot;charges&quot; contient %1 éléments ; une disposition a de 1 à %2 charges</translation>
+    </message>
+    <message>
+        <source>charges %1 and %2 are at the same point (%3, %4)</source>
+        <translation>les charges %1 et %2 sont au même point (%3, %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not true or false</source>
+        <translation>&quot;%1&quot; vaut %2, ni true ni false</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>not UTF-8: byte %1 at line %2, column %3 begins no UTF-8 character</source>
+        <translation>pas de l&apos;UTF-8 : l&apos;octet %1 à la ligne %2, colonne %3 ne commence aucun caractère UTF-8</translation>
+    </message>
+    <message>
+        <source>not JSON: the file ends at line %1, column %2 before its JSON does (is it cut short?)</source>
+        <translation>pas du JSON : le fichier se termine à la ligne %1, colonne %2 avant la fin de son JSON (est-il tronqué ?)</translation>
+    </message>
+    <message>
+        <source>the file holds %1, not a JSON object {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</source>
+        <translation>le fichier contient %1, pas un objet JSON {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is missing; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>charge %1 : %2 manque ; une charge s&apos;écrit x,y,q, trois nombres entiers comme -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is empty; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>la charge %1 est vide ; une charge s&apos;écrit x,y,q, trois nombres entiers comme -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not x,y,q: three whole numbers such as -210,0,2</source>
+        <translation>la charge %1 vaut %2, pas x,y,q : trois nombres entiers comme -210,0,2</translation>
+    </message>
+    <message>
+        <source>no charges; an arrangement has 1 to %1 charges, written x,y,q;x,y,q such as -210,0,2;210,0,-1</source>
+        <translation>aucune charge ; une disposition a de 1 à %1 charges, écrites x,y,q;x,y,q comme -210,0,2;210,0,-1</translation>
+    </message>
+    <message>
+        <source>%1 charges; an arrangement has 1 to %2 charges</source>
+        <translation>%1 charges ; une disposition a de 1 à %2 charges</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB; an arrangement file is a few hundred bytes</source>
+        <translation>le fichier dépasse 1 Mio ; un fichier de disposition fait quelques centaines d&apos;octets</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>Not a regular file but a FIFO</source>
+        <translation>Pas un fichier ordinaire mais une FIFO</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a socket</source>
+        <translation>Pas un fichier ordinaire mais un socket</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a device</source>
+        <translation>Pas un fichier ordinaire mais un périphérique</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>MainPage</name>
     <message>
         <source>raise the charge</source>
@@ -50,6 +184,10 @@
     <message>
         <source>config and charges both choose the charges; give one of them</source>
         <translation>config et charges choisissent tous deux les charges ; n&apos;en donnez qu&apos;un</translation>
+    </message>
+    <message>
+        <source>charges &quot;%1&quot;: %2</source>
+        <translation>charges &quot;%1&quot; : %2</translation>
     </message>
 </context>
 <context>

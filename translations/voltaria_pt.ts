@@ -2,6 +2,140 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>Arrangement</name>
+    <message>
+        <source>not JSON: %1</source>
+        <translation>não é JSON: %1</translation>
+    </message>
+    <message>
+        <source>not JSON: line %1, column %2: %3</source>
+        <translation>não é JSON: linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>number overflow parsing &apos;%1&apos;</source>
+        <translation>número demasiado grande para ser lido: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>charge %1 has no &quot;%2&quot;</source>
+        <translation>falta &quot;%2&quot; à carga %1</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, not a whole number</source>
+        <translation>carga %1: %2 vale %3, que não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is %3, outside %4 to %5</source>
+        <translation>carga %1: %2 vale %3, fora do intervalo de %4 a %5</translation>
+    </message>
+    <message>
+        <source>no &quot;voltaria&quot; version: not a Voltaria arrangement file</source>
+        <translation>falta a versão &quot;voltaria&quot;: não é um ficheiro de disposição do Voltaria</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1, not a whole number</source>
+        <translation>a versão &quot;voltaria&quot; é %1, que não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>the file is version %1, newer than this program reads (%2); a newer Voltaria reads it</source>
+        <translation>o ficheiro é da versão %1, mais recente do que a que este programa lê (%2); um Voltaria mais recente lê-o</translation>
+    </message>
+    <message>
+        <source>the &quot;voltaria&quot; version is %1; versions start at 1</source>
+        <translation>a versão &quot;voltaria&quot; é %1; as versões começam em 1</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not an object like {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</source>
+        <translation>a carga %1 é %2, não um objeto como {&quot;x&quot;: 0, &quot;y&quot;: 0, &quot;q&quot;: 1}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s q is 0; a charge is %2 to %3 other than 0</source>
+        <translation>carga %1: q vale 0; uma carga vai de %2 a %3, exceto 0</translation>
+    </message>
+    <message>
+        <source>no &quot;charges&quot;</source>
+        <translation>falta &quot;charges&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is %1, not a list</source>
+        <translation>&quot;charges&quot; é %1, não uma lista</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; is empty; an arrangement has 1 to %1 charges</source>
+        <translation>&quot;charges&quot; está vazio; uma disposição tem de 1 a %1 cargas</translation>
+    </message>
+    <message>
+        <source>&quot;charges&quot; holds %1; an arrangement has 1 to %2 charges</source>
+        <translation>&quot;charges&quot; contém %1 elementos; uma disposição tem de 1 a %2 cargas</translation>
+    </message>
+    <message>
+        <source>charges %1 and %2 are at the same point (%3, %4)</source>
+        <translation>as cargas %1 e %2 estão no mesmo ponto (%3, %4)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2, not true or false</source>
+        <translation>&quot;%1&quot; é %2, não true nem false</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>not UTF-8: byte %1 at line %2, column %3 begins no UTF-8 character</source>
+        <translation>não é UTF-8: o byte %1 na linha %2, coluna %3 não inicia nenhum carácter UTF-8</translation>
+    </message>
+    <message>
+        <source>not JSON: the file ends at line %1, column %2 before its JSON does (is it cut short?)</source>
+        <translation>não é JSON: o ficheiro termina na linha %1, coluna %2 antes do seu JSON (estará cortado?)</translation>
+    </message>
+    <message>
+        <source>the file holds %1, not a JSON object {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</source>
+        <translation>o ficheiro contém %1, não um objeto JSON {&quot;voltaria&quot;: 1, &quot;charges&quot;: [...]}</translation>
+    </message>
+    <message>
+        <source>charge %1&apos;s %2 is missing; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>carga %1: falta %2; uma carga escreve-se x,y,q, três números inteiros como -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is empty; a charge is x,y,q, three whole numbers such as -210,0,2</source>
+        <translation>a carga %1 está vazia; uma carga escreve-se x,y,q, três números inteiros como -210,0,2</translation>
+    </message>
+    <message>
+        <source>charge %1 is %2, not x,y,q: three whole numbers such as -210,0,2</source>
+        <translation>a carga %1 é %2, não x,y,q: três números inteiros como -210,0,2</translation>
+    </message>
+    <message>
+        <source>no charges; an arrangement has 1 to %1 charges, written x,y,q;x,y,q such as -210,0,2;210,0,-1</source>
+        <translation>nenhuma carga; uma disposição tem de 1 a %1 cargas, escritas x,y,q;x,y,q como -210,0,2;210,0,-1</translation>
+    </message>
+    <message>
+        <source>%1 charges; an arrangement has 1 to %2 charges</source>
+        <translation>%1 cargas; uma disposição tem de 1 a %2 cargas</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB; an arrangement file is a few hundred bytes</source>
+        <translation>o ficheiro tem mais de 1 MiB; um ficheiro de disposição tem algumas centenas de bytes</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>Not a regular file but a FIFO</source>
+        <translation>Não é um ficheiro normal, mas um FIFO</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a socket</source>
+        <translation>Não é um ficheiro normal, mas um socket</translation>
+    </message>
+    <message>
+        <source>Not a regular file but a device</source>
+        <translation>Não é um ficheiro normal, mas um dispositivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um ficheiro normal</translation>
+    </message>
+</context>
+<context>
     <name>MainPage</name>
     <message>
         <source>raise the charge</source>
@@ -50,6 +184,10 @@
     <message>
         <source>config and charges both choose the charges; give one of them</source>
         <translation>config e charges escolhem ambos as cargas; indique apenas um</translation>
+    </message>
+    <message>
+        <source>charges &quot;%1&quot;: %2</source>
+        <translation>charges &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>

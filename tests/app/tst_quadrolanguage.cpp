@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -423,8 +424,16 @@ void TestMainWindowLanguage::unreadableFileEndsTheClick_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    for (const outsidepaths::Kind &kind : outsidepaths::refusedKinds)
-        QTest::newRow(kind.row) << QString::fromLatin1(kind.kind) << QString::fromLatin1(kind.reason);
+    // The program's own words are in the window's language; the system's
+    // stay as it gives them.
+    const QHash<QString, QString> french{
+        {QStringLiteral("Not a regular file but a FIFO"), QStringLiteral("Pas un fichier ordinaire mais une FIFO")},
+        {QStringLiteral("Not a regular file but a device"),
+         QStringLiteral(u"Pas un fichier ordinaire mais un périphérique")}};
+    for (const outsidepaths::Kind &kind : outsidepaths::refusedKinds) {
+        const QString reason = QString::fromLatin1(kind.reason);
+        QTest::newRow(kind.row) << QString::fromLatin1(kind.kind) << french.value(reason, reason);
+    }
 }
 
 // The click ends at once with the reason, whatever the chosen name is.
@@ -446,7 +455,7 @@ void TestMainWindowLanguage::unreadableFileEndsTheClick()
         window.choose(dir.filePath(QStringLiteral("gone.lng")));
     }
     QCOMPARE(window.shown.size(), 1);
-    // In the language shown, French, with the system's reason.
+    // In the language shown, French, with the reason.
     QCOMPARE(window.shown.first(), QStringLiteral("error %1: Impossible d'ouvrir le fichier \"%2\". %3.")
                                        .arg(int(QMessageBox::Critical))
                                        .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("gone.lng"))), reason));

@@ -71,8 +71,9 @@ QString tsFile(const QString &language)
 
 } // namespace
 
-// Every catalogue translates every text, with its placeholders and its
-// accelerator, so that no language falls back to English.
+// Every catalogue translates every text that the sources mark, the core's
+// reasons among them, with its placeholders and its accelerator, so that no
+// language falls back to English.
 class TestCatalogues : public QObject
 {
     Q_OBJECT
@@ -96,12 +97,16 @@ void TestCatalogues::complete()
     QCOMPARE(catalogue.language, language);
     QVERIFY2(catalogue.unfinished.isEmpty(), qPrintable(catalogue.unfinished.join(QLatin1Char('\n'))));
 
-    // The texts of every other catalogue are here too.
+    // The texts of every other catalogue are here too, and every text the
+    // sources mark.
     QSet<QPair<QString, QString>> everyText;
     for (const QString &other : languages) {
         const auto texts = readCatalogue(tsFile(other)).translations.keys();
         everyText.unite(QSet<QPair<QString, QString>>(texts.begin(), texts.end()));
     }
+    const auto marked = readCatalogue(QStringLiteral(VOLTARIA_MARKED_TEXTS)).translations.keys();
+    QVERIFY(marked.contains({QStringLiteral("Arrangement"), QStringLiteral("the file is empty")}));
+    everyText.unite(QSet<QPair<QString, QString>>(marked.begin(), marked.end()));
     QVERIFY(!everyText.isEmpty());
     for (const auto &text : std::as_const(everyText)) {
         const QString where = text.first + QStringLiteral(": ") + text.second;
