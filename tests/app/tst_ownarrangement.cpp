@@ -7,6 +7,7 @@
 #include "field/model/arrangementedit.h"
 #include "field/model/arrangementfile.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/outsidepaths.h"
 #include "tests/support/savetargets.h"
 
 #include <QAccessible>
@@ -170,6 +171,8 @@ private slots:
     void openShowsTheFile();
     void refusedFileKeepsTheView_data();
     void refusedFileKeepsTheView();
+    void refusedFileInTheWindowsLanguage_data();
+    void refusedFileInTheWindowsLanguage();
     void saveWritesTheFile();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
@@ -541,6 +544,72 @@ void OwnArrangementTest::refusedFileKeepsTheView()
     QTest::keyClick(&fmain, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text(fmain.ownArrangement()), QStringLiteral("-210,0,1;210,0,-1"));
     QTRY_VERIFY_WITH_TIMEOUT(settled(fmain), redrawWait);
+}
+
+void OwnArrangementTest::refusedFileInTheWindowsLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    // The shipped language file the window starts in, where `language` is -1.
+    QTest::addColumn<QString>("languageFile");
+    QTest::addColumn<QByteArray>("bytes"); // empty for a FIFO
+    // The whole message, with @file for the file's name: no word of it is English.
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("Italian, charge 3's q is 0")
+        << int(italianColumn) << QString()
+        << QByteArray(R"({"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": 1}, {"x": 1, "y": 0, "q": 1},
+                                                     {"x": 2, "y": 0, "q": 0}]})")
+        << QStringLiteral("Impossibile aprire \"@file\": carica 3: q vale 0; una carica va da -9 a 9, escluso 0");
+    // The file's own text is filled in once, never read as a place to fill.
+    QTest::newRow("Italian, a value that holds %2 %1")
+        << int(italianColumn) << QString()
+        << QByteArray(R"({"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": "%2 %1"}]})")
+        << QStringLiteral(u"Impossibile aprire \"@file\": carica 1: q vale \"%2 %1\", che non è un numero intero");
+    QTest::newRow("Italian, a byte that is no UTF-8, at its line and column")
+        << int(italianColumn) << QString() << QByteArray("{\"voltaria\": 1,\n \xFF")
+        << QStringLiteral(u"Impossibile aprire \"@file\": non è UTF-8: il byte 0xFF alla riga 2, colonna 2 non "
+                          u"inizia alcun carattere UTF-8");
+    QTest::newRow("Italian, a FIFO")
+        << int(italianColumn) << QString() << QByteArray()
+        << QStringLiteral(u"Impossibile aprire \"@file\": Non è un file regolare ma una FIFO");
+    QTest::newRow("Arabic, two charges at one point")
+        << -1 << QStringLiteral(u"vtعربية.lng")
+        << QByteArray(R"({"voltaria": 1, "charges": [{"x": 5, "y": -7, "q": 1}, {"x": 6, "y": -7, "q": 1},
+                                                     {"x": 5, "y": -7, "q": -2}]})")
+        << QStringLiteral(u"تعذّر فتح \"@file\": الشحنتان 1 و3 في النقطة نفسها (5, -7)");
+    QTest::newRow("Chinese, a newer version")
+        << -1 << QStringLiteral(u"vt中文.lng") << QByteArray(R"({"voltaria": 2, "charges": []})")
+        << QStringLiteral(u"无法打开“@file”：文件版本为 2，比本程序能读取的版本（1）更新；需要更新的 Voltaria 才能读取");
+}
+
+void OwnArrangementTest::refusedFileInTheWindowsLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, languageFile);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("lesson.voltaria"));
+    if (bytes.isEmpty())
+        QVERIFY(outsidepaths::make(folder.path(), QStringLiteral("lesson.voltaria"), QStringLiteral("fifo")));
+    else
+        QVERIFY(writeFile(file, bytes));
+    StartOptions start;
+    start.language = language;
+    if (!languageFile.isEmpty())
+        start.languageFile =
+            QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + languageFile).toStdString();
+    Tfmain fmain(start);
+    QString reported;
+    fmain.runModal = [&](QDialog &window) {
+        if (auto *box = qobject_cast<QMessageBox *>(&window))
+            reported = box->text();
+        return 0;
+    };
+    QVERIFY(showForInput(fmain, Dipole));
+    fmain.chooseArrangementFile = [&] { return file; };
+    fmain.openArrangementAction->trigger();
+    QCOMPARE(reported, message.replace(QStringLiteral("@file"), QDir::toNativeSeparators(file)));
 }
 
 void OwnArrangementTest::saveWritesTheFile()

@@ -16,7 +16,7 @@ from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_actions import PointerActions
 from selenium.webdriver.common.keys import Keys
 
-from pagedriver import file_address, served_page
+from pagedriver import Browser, file_address, served_page
 from test_page import RENDER, PageTest
 
 UNEQUAL_DIPOLE = [(-210, 0, 2), (210, 0, -1)]
@@ -357,11 +357,15 @@ class OwnFiles(EditorTest):
         self.assertEqual(self.state()['item'], 6)
         self.assertShows(unequal, 'the saved file opened again')
 
+    def shown_error(self):
+        """The error box's text; None while it is closed."""
+        return self.browser.script("const box = document.getElementById('error-box');"
+                                   "return box.open ? document.getElementById('error-text').textContent : null")
+
     def test_refused_file_says_why_and_changes_nothing(self):
         self.open_own(UNEQUAL_DIPOLE, equipotentials=False)
         self.pick_arrangement('{"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": 0}]}')
-        text = self.browser.script("const box = document.getElementById('error-box');"
-                                   "return box.open ? document.getElementById('error-text').textContent : null")
+        text = self.shown_error()
         self.assertIsNotNone(text)
         # As the window says it, in the language shown.
         self.assertTrue(text.startswith('Cannot open "lesson.voltaria": '), text)
@@ -369,6 +373,26 @@ class OwnFiles(EditorTest):
         self.browser.press('error-ok')
         self.browser.wait_until_idle()
         self.assertShows(UNEQUAL_DIPOLE, 'the arrangement kept')
+
+    def test_refused_file_in_the_browser_language(self):
+        # The browser's language, the file, and the whole message, in which no word is English.
+        rows = [
+            ('it-IT', '{"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": 1}, {"x": 1, "y": 0, "q": 0}]}',
+             'Impossibile aprire "lesson.voltaria": carica 2: q vale 0; una carica va da -9 a 9, escluso 0'),
+            # Refused by the page before it is read.
+            ('it-IT', ' ' * (1024 * 1024 + 1),
+             'Impossibile aprire "lesson.voltaria": il file è più grande di 1 MiB; un file di disposizione è di '
+             'poche centinaia di byte'),
+            ('ar-SA', '{"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": 2.5}]}',
+             'تعذّر فتح "lesson.voltaria": الشحنة 1: قيمة q هي 2.5، وهي ليست عددًا صحيحًا'),
+        ]
+        for tag, content, message in rows:
+            with self.subTest(f'{tag}: {message}'):
+                self.browser = Browser(language=tag)
+                self.addCleanup(self.browser.close)
+                self.browser.open(file_address(), self.WIDTH, self.HEIGHT)
+                self.pick_arrangement(content)
+                self.assertEqual(self.shown_error(), message)
 
 
 class ReadoutNames(PageTest):

@@ -384,11 +384,14 @@ class StartUpLanguage(unittest.TestCase):
     def test_address_notice_in_the_browser_language(self):
         browser = Browser(language='it-IT')
         try:
-            browser.open(file_address(), 800, 600, query='?config=9&bogus=1')
+            browser.open(file_address(), 800, 600, query='?config=9&bogus=1&charges=5,0,1;5,0,-1')
             notice = browser.script("const notice = document.getElementById('address-notice');"
                                     "return [notice.hidden, notice.textContent, notice.title]")
             self.assertEqual(notice, [False, 'L\'indirizzo non imposta nulla: config vuole da 0 a 5, non "9"; '
-                                             '"bogus" non è un\'impostazione della pagina.', 'Clic per chiudere'])
+                                             '"bogus" non è un\'impostazione della pagina; '
+                                             'charges "5,0,1;5,0,-1": le cariche 1 e 2 sono nello stesso punto (5, 0); '
+                                             'config e charges scelgono entrambi le cariche; indicane uno solo.',
+                                      'Clic per chiudere'])
         finally:
             browser.close()
 
