@@ -68,7 +68,7 @@ QString Tfmain::askArrangementFile(bool save, const QString &suggested)
 void Tfmain::reportFileProblem(const QString &message, const QString &path, const QString &reason)
 {
     QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
-                      message.arg(QDir::toNativeSeparators(path), reason), QMessageBox::Ok, this);
+                      message.arg(directionIsolated(QDir::toNativeSeparators(path)), reason), QMessageBox::Ok, this);
     error.setTextFormat(Qt::PlainText);
     runModal(error);
 }
@@ -94,7 +94,8 @@ bool Tfmain::readArrangementInto(const QString &path, bool atStart)
         const QString reason = reasonText(parsed.error);
         // At start the window is not there yet; it shows the message once it is.
         if (atStart)
-            m_startMessage = tr("Cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+            m_startMessage =
+                tr("Cannot open \"%1\": %2").arg(directionIsolated(QDir::toNativeSeparators(path)), reason);
         else
             reportFileProblem(tr("Cannot open \"%1\": %2"), path, reason);
         return false;

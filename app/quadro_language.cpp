@@ -37,7 +37,7 @@ void addLoadedLanguageItem(QComboBox *list)
 QString fileOpenError(const QString &fileName, const Reason &reason)
 {
     QString message = QCoreApplication::translate("Tfmain", "Cannot open file \"%1\".")
-                          .arg(QDir::toNativeSeparators(fileName));
+                          .arg(directionIsolated(QDir::toNativeSeparators(fileName)));
     if (!reason.empty())
         message += QLatin1Char(' ') + reasonText(reason) + QLatin1Char('.');
     return message;

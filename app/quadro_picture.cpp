@@ -137,9 +137,9 @@ void Tfmain::savePicture()
         reason = saveWhole(contents, path);
     if (reason.isEmpty())
         return;
+    const QString shownPath = directionIsolated(QDir::toNativeSeparators(path));
     QMessageBox error(QMessageBox::Critical, QCoreApplication::applicationName(),
-                      tr("Cannot write the picture to \"%1\": %2").arg(QDir::toNativeSeparators(path), reason),
-                      QMessageBox::Ok, this);
+                      tr("Cannot write the picture to \"%1\": %2").arg(shownPath, reason), QMessageBox::Ok, this);
     error.setTextFormat(Qt::PlainText);
     runModal(error);
 }

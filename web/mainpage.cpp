@@ -8,6 +8,7 @@
 #include "lang/helppagename.h"
 #include "lang/languagefile.h"
 #include "lang/localetable.h"
+#include "lang/textdirection.h"
 
 #include <array>
 #include <cmath>
@@ -191,7 +192,9 @@ std::string MainPage::translate(const char *context, const char *source) const
 
 std::string MainPage::translate(const Reason &reason) const
 {
-    return filledIn(translate(reason.context, reason.pattern), reason.arguments);
+    // As in the window: right to left, each value keeps its own direction.
+    const Reason shown = readsRightToLeft(languages) ? withValuesIsolated(reason) : reason;
+    return filledIn(translate(shown.context, shown.pattern), shown.arguments);
 }
 
 void MainPage::ApplyLanguage(int item)

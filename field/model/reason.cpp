@@ -28,3 +28,21 @@ std::string englishText(const Reason &reason)
 {
     return filledIn(reason.pattern, reason.arguments);
 }
+
+std::string leftToRightIsolated(std::string_view value)
+{
+    // LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE, in UTF-8.
+    constexpr std::string_view leftToRightIsolate = "\xE2\x81\xA6";
+    constexpr std::string_view popDirectionalIsolate = "\xE2\x81\xA9";
+    std::string isolated;
+    isolated.reserve(leftToRightIsolate.size() + value.size() + popDirectionalIsolate.size());
+    isolated.append(leftToRightIsolate).append(value).append(popDirectionalIsolate);
+    return isolated;
+}
+
+Reason withValuesIsolated(Reason reason)
+{
+    for (std::string &argument : reason.arguments)
+        argument = leftToRightIsolated(argument);
+    return reason;
+}

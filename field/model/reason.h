@@ -34,3 +34,12 @@ std::string filledIn(std::string_view pattern, const std::vector<std::string> &a
 
 // The reason in English: what the command-line programs print.
 std::string englishText(const Reason &reason);
+
+// A value set into a right-to-left sentence (a file's name, a number, a
+// file's own text), kept left to right by Unicode's isolates: otherwise a
+// path would show its slash at the wrong end and -7 its minus after the
+// digit. Words of a right-to-left script inside it still read right to left.
+std::string leftToRightIsolated(std::string_view value);
+
+// The reason's values, each isolated so.
+Reason withValuesIsolated(Reason reason);

@@ -572,11 +572,14 @@ void OwnArrangementTest::refusedFileInTheWindowsLanguage_data()
     QTest::newRow("Italian, a FIFO")
         << int(italianColumn) << QString() << QByteArray()
         << QStringLiteral(u"Impossibile aprire \"@file\": Non è un file regolare ma una FIFO");
+    // Right to left, each value keeps its own direction: the path's slash
+    // and the minus of -7 stay where they belong.
     QTest::newRow("Arabic, two charges at one point")
         << -1 << QStringLiteral(u"vtعربية.lng")
         << QByteArray(R"({"voltaria": 1, "charges": [{"x": 5, "y": -7, "q": 1}, {"x": 6, "y": -7, "q": 1},
                                                      {"x": 5, "y": -7, "q": -2}]})")
-        << QStringLiteral(u"تعذّر فتح \"@file\": الشحنتان 1 و3 في النقطة نفسها (5, -7)");
+        << QStringLiteral(u"تعذّر فتح \"\u2066@file\u2069\": الشحنتان \u20661\u2069 و\u20663\u2069 في النقطة نفسها "
+                          u"(\u20665\u2069, \u2066-7\u2069)");
     QTest::newRow("Chinese, a newer version")
         << -1 << QStringLiteral(u"vt中文.lng") << QByteArray(R"({"voltaria": 2, "charges": []})")
         << QStringLiteral(u"无法打开“@file”：文件版本为 2，比本程序能读取的版本（1）更新；需要更新的 Voltaria 才能读取");

@@ -383,8 +383,10 @@ class OwnFiles(EditorTest):
             ('it-IT', ' ' * (1024 * 1024 + 1),
              'Impossibile aprire "lesson.voltaria": il file è più grande di 1 MiB; un file di disposizione è di '
              'poche centinaia di byte'),
+            # Right to left, each value keeps its own direction.
             ('ar-SA', '{"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": 2.5}]}',
-             'تعذّر فتح "lesson.voltaria": الشحنة 1: قيمة q هي 2.5، وهي ليست عددًا صحيحًا'),
+             'تعذّر فتح "\u2066lesson.voltaria\u2069": الشحنة \u20661\u2069: قيمة \u2066q\u2069 هي \u20662.5\u2069، وهي ليست '
+             'عددًا صحيحًا'),
         ]
         for tag, content, message in rows:
             with self.subTest(f'{tag}: {message}'):

@@ -278,7 +278,7 @@ window.voltariaEditor = function (page) {
         core.FS.unlink(copy);
     }
     if (refusal) {
-      page.showError(page.say('cannotOpenArrangement', file.name, refusal));
+      page.showError(page.say('cannotOpenArrangement', page.leftToRight(file.name), refusal));
       return;
     }
     page.refresh();
@@ -338,7 +338,7 @@ window.voltariaEditor = function (page) {
   // The address's charges, "x,y,q;x,y,q", for the page's strict address.
   const addressSetting = {
     accepts: (value) => core.UTF8ToString(core.ccall('voltariaEditorChargesFault', 'number', ['string'], [value])) === '',
-    fault: (value) => page.say('chargesRefused', value,
+    fault: (value) => page.say('chargesRefused', page.leftToRight(value),
       core.UTF8ToString(core.ccall('voltariaEditorChargesFault', 'number', ['string'], [value]))),
     apply: (value) => core.ccall('voltariaEditorSetCharges', null, ['string'], [value]),
   };

@@ -40,6 +40,9 @@
   // One of those texts with %1, %2, ... replaced by the values, in one pass
   // so that a value holding "%2" stays as it is.
   const say = (key, ...values) => texts[key].replace(/%(\d)/g, (marker, n) => String(values[n - 1] ?? marker));
+  // A file's name or an address's value set into a sentence keeps reading left
+  // to right where the page reads right to left, as in the window.
+  const leftToRight = (value) => ($('sotto').dir === 'rtl' ? `\u2066${value}\u2069` : value);
 
   const text = (pointer) => core.UTF8ToString(pointer);
   const json = (pointer) => JSON.parse(text(pointer));
@@ -314,7 +317,7 @@
     return showModal($('error-box'));
   }
 
-  const showOpenError = (name) => showError(say('cannotOpenFile', name));
+  const showOpenError = (name) => showError(say('cannotOpenFile', leftToRight(name)));
 
   // A flag picture: its top left 16 x 16 pixels, or null when the file is
   // no picture the browser can read or a smaller one.
@@ -610,7 +613,7 @@
       },
     });
     editor = voltariaEditor({
-      core, paint, showPanels, refresh, redraw, whenIdle, move, showError, say, busy: () => redrawing !== null,
+      core, paint, showPanels, refresh, redraw, whenIdle, move, showError, say, leftToRight, busy: () => redrawing !== null,
     });
     addressSettings.charges = editor.addressSetting;
     measureStrip();
