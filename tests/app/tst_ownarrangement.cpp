@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -524,11 +523,7 @@ void OwnArrangementTest::refusedFileKeepsTheView()
         QVERIFY(writeFile(file, bytes));
     Tfmain fmain;
     QString reported;
-    fmain.runModal = [&](QDialog &window) {
-        if (auto *box = qobject_cast<QMessageBox *>(&window))
-            reported = box->text();
-        return 0;
-    };
+    keepMessageText(fmain, reported);
     QVERIFY(showOwnFrom(fmain, Dipole));
     wheel(fmain.drawingArea, chargePoint(fmain, 0), 1);
     QTRY_VERIFY_WITH_TIMEOUT(settled(fmain), redrawWait);
@@ -604,11 +599,7 @@ void OwnArrangementTest::refusedFileInTheWindowsLanguage()
             QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + languageFile).toStdString();
     Tfmain fmain(start);
     QString reported;
-    fmain.runModal = [&](QDialog &window) {
-        if (auto *box = qobject_cast<QMessageBox *>(&window))
-            reported = box->text();
-        return 0;
-    };
+    keepMessageText(fmain, reported);
     QVERIFY(showForInput(fmain, Dipole));
     fmain.chooseArrangementFile = [&] { return file; };
     fmain.openArrangementAction->trigger();
@@ -649,11 +640,7 @@ void OwnArrangementTest::failedSaveKeepsOldFile()
     QVERIFY(folder.isValid());
     Tfmain fmain;
     QString reported;
-    fmain.runModal = [&](QDialog &window) {
-        if (auto *box = qobject_cast<QMessageBox *>(&window))
-            reported = box->text();
-        return 0;
-    };
+    keepMessageText(fmain, reported);
     QVERIFY(showOwnFrom(fmain, Quadrupole));
     std::optional<savetargets::Target> target(std::in_place, folder.path(), kind);
     if (const QString unavailable = target->unavailable(); !unavailable.isEmpty())
@@ -726,11 +713,7 @@ void OwnArrangementTest::refusedFileAtStart()
     start.arrangementFile = QFile::encodeName(file).toStdString();
     Tfmain fmain(start);
     QString reported;
-    fmain.runModal = [&](QDialog &window) {
-        if (auto *box = qobject_cast<QMessageBox *>(&window))
-            reported = box->text();
-        return 0;
-    };
+    keepMessageText(fmain, reported);
     fmain.resize(900, 640);
     fmain.show();
     QTRY_COMPARE(reported, QStringLiteral("Cannot open \"%1\": No such file or directory").arg(file));

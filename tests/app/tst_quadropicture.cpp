@@ -9,7 +9,6 @@
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -169,11 +168,7 @@ void QuadroPictureTest::failedSaveKeepsOldFile()
     QVERIFY(folder.isValid());
     Tfmain fmain;
     QString reported;
-    fmain.runModal = [&](QDialog &window) {
-        if (auto *box = qobject_cast<QMessageBox *>(&window))
-            reported = box->text();
-        return 0;
-    };
+    keepMessageText(fmain, reported);
     // With lines the picture takes more than the one block the old file
     // holds on the full file system.
     fmain.linee->setChecked(true);

@@ -4,6 +4,7 @@
 #include "app/quadro.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -28,4 +29,15 @@ inline bool samePixels(const Picture &a, const Picture &b)
 {
     return a.width() == b.width() && a.height() == b.height()
         && std::equal(a.bits(), a.bits() + std::size_t(a.width()) * a.height(), b.bits());
+}
+
+// Answers every modal window of `fmain` at once, keeping the text of the last
+// message box it showed in `text`.
+inline void keepMessageText(Tfmain &fmain, QString &text)
+{
+    fmain.runModal = [&text](QDialog &window) {
+        if (auto *box = qobject_cast<QMessageBox *>(&window))
+            text = box->text();
+        return 0;
+    };
 }
