@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -612,14 +613,23 @@ void TestMainWindowLanguage::openDialogShowsLanguageFiles()
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
+            poll->stop();
             poll->deleteLater();
             seen.append({dialog->nameFilters(), dialog->directory().absolutePath(), dialog->selectedFiles()});
             if (pick.isEmpty()) {
                 dialog->reject();
-            } else {
-                dialog->selectFile(pick);
-                static_cast<QDialog *>(dialog)->accept();
+                return;
             }
+            // Typed into the name box as a user would: selectFile() leaves
+            // the box alone once it has the focus, and accepting the
+            // dialog's own "*.lng" would stop on a "not found" message.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                return;
+            }
+            name->setText(pick);
+            static_cast<QDialog *>(dialog)->accept();
         });
         poll->start(10);
     };
