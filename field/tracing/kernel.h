@@ -54,6 +54,8 @@ void evaluateChargePairs(int count, const ChargePairLanes *const charges[], cons
 // A walk as its quiet steps need it, by coordinate x, y, xm, ym: its
 // point, the box of floats its quiet steps keep to, and the point saved
 // for the cycle search. With two charges ym never moves and is left out.
+// The box is finite: its largest size bounds a move's roundings, so the
+// wider it is, the fewer moves are proven.
 struct QuietLanesWalk {
     float point[4] = {};
     float lowest[4] = {};

@@ -101,15 +101,6 @@ inline Lanes toFloat(Lanes v)
     return _mm512_cvtps_pd(_mm512_cvtpd_ps(v));
 }
 
-// The lanes where every value between lo and hi rounds to the same float.
-// Compared as floats, which spares converting both back; the upper half
-// of the registers compared is left out of the mask.
-inline Mask sameFloat(Lanes lo, Lanes hi)
-{
-    return Mask(_mm512_mask_cmp_ps_mask(0xFF, _mm512_castps256_ps512(_mm512_cvtpd_ps(lo)),
-                                        _mm512_castps256_ps512(_mm512_cvtpd_ps(hi)), _CMP_EQ_OQ));
-}
-
 inline Lanes squareRoot(Lanes v)
 {
     return _mm512_sqrt_pd(v);
@@ -129,11 +120,6 @@ inline Lanes negated(Lanes v)
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 8;
 
-inline Mask either(Mask a, Mask b)
-{
-    return Mask(a | b);
-}
-
 // The processor's estimate, within 2^-14 of 1 / sqrt(v), and one Newton
 // step y (3 - v y²) / 2: within bound `inverse-sqrt`
 // (field/tracing/EXACTNESS.md). The divider is left alone.
@@ -146,16 +132,6 @@ inline Lanes reciprocalSquareRoot(Lanes v)
     return _mm512_mul_pd(estimate, correction);
 }
 
-inline Lanes loadFloats(const float *floats)
-{
-    return _mm512_cvtps_pd(_mm256_loadu_ps(floats));
-}
-
-inline void storeFloats(Lanes v, float *floats)
-{
-    _mm256_storeu_ps(floats, _mm512_cvtpd_ps(v));
-}
-
 inline void storeDoubles(Lanes v, double *doubles)
 {
     _mm512_storeu_pd(doubles, v);
@@ -164,6 +140,61 @@ inline void storeDoubles(Lanes v, double *doubles)
 inline unsigned bitsOf(Mask mask)
 {
     return mask;
+}
+
+// The same eight lanes as floats, compared in the lower half of a 512-bit
+// register: the foundation instructions compare no narrower ones into a
+// mask.
+using Floats = __m256;
+using FloatMask = Mask;
+
+inline Floats toFloats(Lanes v)
+{
+    return _mm512_cvtpd_ps(v);
+}
+
+inline Lanes widened(Floats v)
+{
+    return _mm512_cvtps_pd(v);
+}
+
+inline Floats loadFloats(const float *floats)
+{
+    return _mm256_loadu_ps(floats);
+}
+
+inline void storeFloats(Floats v, float *floats)
+{
+    _mm256_storeu_ps(floats, v);
+}
+
+inline FloatMask floatMaskOf(Mask mask)
+{
+    return mask;
+}
+
+template <int predicate>
+inline FloatMask compared(Floats a, Floats b)
+{
+    return Mask(
+        _mm512_mask_cmp_ps_mask(0xFF, _mm512_castps256_ps512(a), _mm512_castps256_ps512(b), predicate));
+}
+
+inline FloatMask equal(Floats a, Floats b)
+{
+    return compared<_CMP_EQ_OQ>(a, b);
+}
+
+inline FloatMask lessEqual(Floats a, Floats b)
+{
+    return compared<_CMP_LE_OS>(a, b);
+}
+
+// The lanes where every value between lo and hi rounds to the same float.
+// Compared as floats, which spares converting both back.
+inline Mask sameFloat(Lanes lo, Lanes hi)
+{
+    return equal(toFloats(lo), toFloats(hi));
 }
 
 } // namespace

@@ -105,25 +105,10 @@ inline Lanes negated(Lanes v)
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 2;
 
-inline Mask either(Mask a, Mask b)
-{
-    return _mm_or_pd(a, b);
-}
-
 // Rounded twice.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {
     return _mm_div_pd(_mm_set1_pd(1.0), _mm_sqrt_pd(v));
-}
-
-inline Lanes loadFloats(const float *floats)
-{
-    return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(floats))));
-}
-
-inline void storeFloats(Lanes v, float *floats)
-{
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(floats), _mm_castps_si128(_mm_cvtpd_ps(v)));
 }
 
 inline void storeDoubles(Lanes v, double *doubles)
@@ -131,9 +116,61 @@ inline void storeDoubles(Lanes v, double *doubles)
     _mm_storeu_pd(doubles, v);
 }
 
-inline unsigned bitsOf(Mask mask)
+// The same two lanes as floats, in the low half of a register.
+using Floats = __m128;
+// All bits set in a lane for yes.
+using FloatMask = __m128;
+
+inline Floats toFloats(Lanes v)
 {
-    return unsigned(_mm_movemask_pd(mask));
+    return _mm_cvtpd_ps(v);
+}
+
+inline Lanes widened(Floats v)
+{
+    return _mm_cvtps_pd(v);
+}
+
+inline Floats loadFloats(const float *floats)
+{
+    return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(floats)));
+}
+
+inline void storeFloats(Floats v, float *floats)
+{
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(floats), _mm_castps_si128(v));
+}
+
+inline FloatMask floatMaskOf(Mask mask)
+{
+    const __m128 halves = _mm_castpd_ps(mask);
+    return _mm_shuffle_ps(halves, halves, _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+inline FloatMask equal(Floats a, Floats b)
+{
+    return _mm_cmpeq_ps(a, b);
+}
+
+inline FloatMask lessEqual(Floats a, Floats b)
+{
+    return _mm_cmple_ps(a, b);
+}
+
+inline FloatMask both(FloatMask a, FloatMask b)
+{
+    return _mm_and_ps(a, b);
+}
+
+// a and not b
+inline FloatMask butNot(FloatMask a, FloatMask b)
+{
+    return _mm_andnot_ps(b, a);
+}
+
+inline unsigned bitsOf(FloatMask mask)
+{
+    return unsigned(_mm_movemask_ps(mask)) & 3u;
 }
 
 } // namespace

@@ -95,25 +95,10 @@ inline Lanes negated(Lanes v)
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 4;
 
-inline Mask either(Mask a, Mask b)
-{
-    return _mm256_or_pd(a, b);
-}
-
 // Rounded twice.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {
     return _mm256_div_pd(_mm256_set1_pd(1.0), _mm256_sqrt_pd(v));
-}
-
-inline Lanes loadFloats(const float *floats)
-{
-    return _mm256_cvtps_pd(_mm_loadu_ps(floats));
-}
-
-inline void storeFloats(Lanes v, float *floats)
-{
-    _mm_storeu_ps(floats, _mm256_cvtpd_ps(v));
 }
 
 inline void storeDoubles(Lanes v, double *doubles)
@@ -121,9 +106,61 @@ inline void storeDoubles(Lanes v, double *doubles)
     _mm256_storeu_pd(doubles, v);
 }
 
-inline unsigned bitsOf(Mask mask)
+// The same four lanes as floats.
+using Floats = __m128;
+// All bits set in a lane for yes.
+using FloatMask = __m128;
+
+inline Floats toFloats(Lanes v)
 {
-    return unsigned(_mm256_movemask_pd(mask));
+    return _mm256_cvtpd_ps(v);
+}
+
+inline Lanes widened(Floats v)
+{
+    return _mm256_cvtps_pd(v);
+}
+
+inline Floats loadFloats(const float *floats)
+{
+    return _mm_loadu_ps(floats);
+}
+
+inline void storeFloats(Floats v, float *floats)
+{
+    _mm_storeu_ps(floats, v);
+}
+
+inline FloatMask floatMaskOf(Mask mask)
+{
+    const __m256 halves = _mm256_castpd_ps(mask);
+    return _mm_shuffle_ps(_mm256_castps256_ps128(halves), _mm256_extractf128_ps(halves, 1), _MM_SHUFFLE(2, 0, 2, 0));
+}
+
+inline FloatMask equal(Floats a, Floats b)
+{
+    return _mm_cmpeq_ps(a, b);
+}
+
+inline FloatMask lessEqual(Floats a, Floats b)
+{
+    return _mm_cmple_ps(a, b);
+}
+
+inline FloatMask both(FloatMask a, FloatMask b)
+{
+    return _mm_and_ps(a, b);
+}
+
+// a and not b
+inline FloatMask butNot(FloatMask a, FloatMask b)
+{
+    return _mm_andnot_ps(b, a);
+}
+
+inline unsigned bitsOf(FloatMask mask)
+{
+    return unsigned(_mm_movemask_ps(mask));
 }
 
 } // namespace

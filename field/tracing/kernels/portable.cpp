@@ -107,25 +107,10 @@ inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 // The quiet steps: a point at a time.
 constexpr int lanesPerVector = 1;
 
-inline Mask either(Mask a, Mask b)
-{
-    return a || b;
-}
-
 // Rounded twice.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {
     return 1.0 / std::sqrt(v);
-}
-
-inline Lanes loadFloats(const float *floats)
-{
-    return *floats;
-}
-
-inline void storeFloats(Lanes v, float *floats)
-{
-    *floats = float(v);
 }
 
 inline void storeDoubles(Lanes v, double *doubles)
@@ -136,6 +121,45 @@ inline void storeDoubles(Lanes v, double *doubles)
 inline unsigned bitsOf(Mask mask)
 {
     return mask ? 1u : 0u;
+}
+
+// The same point as a float.
+using Floats = float;
+using FloatMask = Mask;
+
+inline Floats toFloats(Lanes v)
+{
+    return float(v);
+}
+
+inline Lanes widened(Floats v)
+{
+    return v;
+}
+
+inline Floats loadFloats(const float *floats)
+{
+    return *floats;
+}
+
+inline void storeFloats(Floats v, float *floats)
+{
+    *floats = v;
+}
+
+inline FloatMask floatMaskOf(Mask mask)
+{
+    return mask;
+}
+
+inline FloatMask equal(Floats a, Floats b)
+{
+    return a == b;
+}
+
+inline FloatMask lessEqual(Floats a, Floats b)
+{
+    return a <= b;
 }
 
 } // namespace

@@ -4,11 +4,19 @@
 // Quiet steps in vector registers, one point a lane, shared by every build
 // of the kernel. The including source includes and defines what
 // field/tracing/kernels/fieldkernel-inl.h needs (every build includes that
-// first), and beside it: lanesPerVector (points a vector); either (a or
-// b); reciprocalSquareRoot (1 / sqrt(v), within bound `inverse-sqrt` of
-// field/tracing/EXACTNESS.md); loadFloats (lanesPerVector floats into the
-// lanes), storeFloats and storeDoubles (the lanes out again) and bitsOf (a
-// mask as bit l for lane l). Like that header it includes nothing itself.
+// first), and beside it: lanesPerVector (points a vector);
+// reciprocalSquareRoot (1 / sqrt(v), within bound `inverse-sqrt` of
+// field/tracing/EXACTNESS.md); storeDoubles (the lanes out); and the same
+// lanes as floats: Floats, FloatMask, toFloats (the lanes rounded to
+// float), widened (back to double), loadFloats and storeFloats
+// (lanesPerVector floats), floatMaskOf (a Mask for the same lanes), equal
+// and lessEqual on Floats, both and butNot on FloatMask, and bitsOf (a
+// FloatMask as bit l for lane l). Like that header it includes nothing
+// itself.
+//
+// A step's point, box and saved point are floats, and so is every test of
+// where it went: those stay in float lanes, which where a vector holds
+// twice as many floats as doubles halves their work.
 //
 // A quiet step stores nothing but its point: no slot, no pixel, no saved
 // point. So it needs no more of its charges' fields than the sum that moves
@@ -27,43 +35,49 @@ struct ChargeInLanes {
 };
 
 struct MovedLanes {
-    Lanes value;
-    Mask proven;
+    Floats value;
+    FloatMask proven;
 };
 
-// One coordinate moved by the charges' fields, c + f0 + f1 + ... (minus for
-// the mirror images), as movePoint in field/tracing/tracing.cpp sums the
-// stored floats, from fields each within its share of `uncertainty` of its
-// stored float: within bound `quiet-move` (field/tracing/EXACTNESS.md).
-// The sum's roundings are bounded by Charges * (|c| + Σ m), m being each
-// field's magnitude, whose share `uncertainty` carries: no partial sum is
-// larger than |c| + Σ m, and this spares summing their sizes.
-// An interval that reaches zero is left to the full step: comparing floats
-// cannot tell the signs of zero apart.
-template <int Charges>
-inline MovedLanes moveCoordinate(Lanes coordinate, const Lanes field[], bool mirrored, Lanes uncertainty)
+// One coordinate moved by the sum of the charges' fields, c + (f0 + f1 +
+// ...) (minus for the mirror images), against movePoint in
+// field/tracing/tracing.cpp, which sums the stored floats one after the
+// other: within bound `quiet-move` (field/tracing/EXACTNESS.md) whatever
+// the order, as no partial sum is larger than |c| + Σ m. `roundings`
+// bounds the sum's roundings by the coordinate's largest size in its box,
+// `uncertainty` carries the fields' share.
+// A zero is left to the full step: comparing floats cannot tell the signs
+// of zero apart, and an interval that rounds to one float reaches zero
+// only when that float is zero.
+inline MovedLanes moveCoordinate(Lanes coordinate, Lanes fieldSum, bool mirrored, Lanes roundings,
+                                 Lanes uncertainty)
 {
-    const Lanes zero = constant(0.0);
-    Lanes sum = coordinate;
-    for (int k = 0; k < Charges; ++k)
-        sum = mirrored ? sum - field[k] : sum + field[k];
-    const Lanes bound = multiplyAdd(absolute(coordinate), constant(Charges * 0x1.01p-52), uncertainty);
-    const Lanes low = sum - bound;
-    const Lanes high = sum + bound;
-    const Mask oneSign = either(greater(low, zero), less(high, zero));
-    return {toFloat(sum), both(sameFloat(low, high), oneSign)};
+    const Lanes sum = mirrored ? coordinate - fieldSum : coordinate + fieldSum;
+    const Lanes bound = roundings + uncertainty;
+    const Floats value = toFloats(sum);
+    return {value, butNot(equal(toFloats(sum - bound), toFloats(sum + bound)), equal(value, Floats{}))};
 }
 
-inline Mask within(Lanes value, Lanes lowest, Lanes highest)
+inline FloatMask within(Floats value, Floats lowest, Floats highest)
 {
     return both(lessEqual(lowest, value), lessEqual(value, highest));
 }
+
+// What a vector's lanes keep to, by coordinate: their walks' boxes and
+// saved points, and the bound on a move's roundings that the box's largest
+// size gives.
+struct LaneBounds {
+    Floats lowest[4];
+    Floats highest[4];
+    Floats saved[4];
+    Lanes roundings[4];
+};
 
 // A point's quiet step: where it goes, whether it is quiet, and the sums
 // of the fields, x and y, that moved it.
 struct QuietStep {
     MovedLanes next[4];
-    Mask quiet;
+    FloatMask quiet;
     Lanes moveX;
     Lanes moveY;
 };
@@ -82,14 +96,14 @@ struct QuietStep {
 // every lane of it through memory.
 template <int Charges>
 [[gnu::always_inline]] inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[],
-                                                    const Lanes lowest[], const Lanes highest[], const Lanes saved[])
+                                                    const LaneBounds &bounds)
 {
     enum { X, Y, Xm, Ym };
     const Lanes zero = constant(0.0);
-    Lanes fieldX[Charges];
-    Lanes fieldY[Charges];
+    QuietStep step;
     Lanes magnitudes = zero;
-    Mask quiet{};
+    // No charge straight above or below, nor within a unit.
+    Mask clear{};
     for (int k = 0; k < Charges; ++k) {
         const ChargeInLanes &charge = charges[k];
         const Lanes dx = at[X] - charge.x;
@@ -99,33 +113,30 @@ template <int Charges>
         const Lanes inverseDistance = reciprocalSquareRoot(d2);
         const Lanes inverseSquare = inverseDistance * inverseDistance;
         const Lanes perDistance = strength * (inverseSquare * inverseDistance);
-        fieldX[k] = dx * perDistance;
-        fieldY[k] = dy * perDistance;
+        const Lanes fieldX = dx * perDistance;
+        const Lanes fieldY = dy * perDistance;
+        step.moveX = k == 0 ? fieldX : step.moveX + fieldX;
+        step.moveY = k == 0 ? fieldY : step.moveY + fieldY;
         magnitudes = multiplyAdd(absolute(strength), inverseSquare, magnitudes);
         const Mask fine = both(notEqual(dx, zero), greater(d2, constant(1.0)));
-        quiet = k == 0 ? fine : both(quiet, fine);
+        clear = k == 0 ? fine : both(clear, fine);
     }
     // Bound `quiet-field` for each field, and its few roundings here; and
     // each field's share of the bound on the move's roundings.
     const Lanes uncertainty = magnitudes * constant(0x1.01p-20 + Charges * 0x1.01p-52);
-    QuietStep step;
     constexpr int coordinates = Charges == 4 ? 4 : 3;
-    Mask atSaved{};
+    FloatMask quiet = floatMaskOf(clear);
+    FloatMask atSaved{};
     for (int i = 0; i < coordinates; ++i) {
         MovedLanes &next = step.next[i];
-        next = moveCoordinate<Charges>(at[i], i % 2 == X ? fieldX : fieldY, i >= Xm, uncertainty);
-        quiet = both(quiet, both(next.proven, within(next.value, lowest[i], highest[i])));
+        next = moveCoordinate(at[i], i % 2 == X ? step.moveX : step.moveY, i >= Xm, bounds.roundings[i],
+                              uncertainty);
+        quiet = both(quiet, both(next.proven, within(next.value, bounds.lowest[i], bounds.highest[i])));
         // Equal values, signs of zero aside: proven points are not zero.
-        const Mask same = equal(next.value, saved[i]);
+        const FloatMask same = equal(next.value, bounds.saved[i]);
         atSaved = i == X ? same : both(atSaved, same);
     }
     step.quiet = butNot(quiet, atSaved);
-    step.moveX = fieldX[0];
-    step.moveY = fieldY[0];
-    for (int k = 1; k < Charges; ++k) {
-        step.moveX = step.moveX + fieldX[k];
-        step.moveY = step.moveY + fieldY[k];
-    }
     return step;
 }
 
@@ -154,23 +165,26 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
     }
     // Each lane's walk's box and saved point; the lanes left over copy the
     // first walk's.
-    Lanes lowest[maxLanes / lanesPerVector][4];
-    Lanes highest[maxLanes / lanesPerVector][4];
-    Lanes saved[maxLanes / lanesPerVector][4];
+    LaneBounds bounds[maxLanes / lanesPerVector];
     for (int i = 0; i < coordinates; ++i) {
         float lowestOf[maxLanes];
         float highestOf[maxLanes];
         float savedOf[maxLanes];
+        float sizeOf[maxLanes];
         for (int l = 0; l < vectors * lanesPerVector; ++l) {
             const QuietLanesWalk &walk = walks[l < count * slots ? l / slots : 0];
             lowestOf[l] = walk.lowest[i];
             highestOf[l] = walk.highest[i];
             savedOf[l] = walk.saved[i];
+            sizeOf[l] = __builtin_fmaxf(__builtin_fabsf(walk.lowest[i]), __builtin_fabsf(walk.highest[i]));
         }
         for (int v = 0; v < vectors; ++v) {
-            lowest[v][i] = loadFloats(lowestOf + v * lanesPerVector);
-            highest[v][i] = loadFloats(highestOf + v * lanesPerVector);
-            saved[v][i] = loadFloats(savedOf + v * lanesPerVector);
+            LaneBounds &lanes = bounds[v];
+            lanes.lowest[i] = loadFloats(lowestOf + v * lanesPerVector);
+            lanes.highest[i] = loadFloats(highestOf + v * lanesPerVector);
+            lanes.saved[i] = loadFloats(savedOf + v * lanesPerVector);
+            // Every point a lane's step is taken from lies in its box.
+            lanes.roundings[i] = widened(loadFloats(sizeOf + v * lanesPerVector)) * constant(Charges * 0x1.01p-52);
         }
     }
     // The sums of the fields of each walk's last two steps, x and y; the
@@ -214,13 +228,13 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
             const int first = v * lanesPerVector;
             Lanes at[4];
             for (int i = 0; i < coordinates; ++i)
-                at[i] = loadFloats(guess[i] + first);
-            const QuietStep step = stepQuietly<Charges>(charges, at, lowest[v], highest[v], saved[v]);
+                at[i] = widened(loadFloats(guess[i] + first));
+            const QuietStep step = stepQuietly<Charges>(charges, at, bounds[v]);
             // Whether each lane's step reached the point the next lane
             // started from.
-            Mask right{};
+            FloatMask right{};
             for (int i = 0; i < coordinates; ++i) {
-                const Mask same = equal(step.next[i].value, loadFloats(guess[i] + first + 1));
+                const FloatMask same = equal(step.next[i].value, loadFloats(guess[i] + first + 1));
                 right = i == 0 ? same : both(right, same);
                 storeFloats(step.next[i].value, reached[i] + first);
             }

@@ -119,11 +119,6 @@ inline Mask butNot(Mask a, Mask b)
     return eachPart(a, b, wasm_v128_andnot);
 }
 
-inline Mask either(Mask a, Mask b)
-{
-    return eachPart(a, b, wasm_v128_or);
-}
-
 inline Mask equal(Lanes a, Lanes b)
 {
     return eachPart(a, b, wasm_f64x2_eq);
@@ -181,39 +176,93 @@ inline Lanes reciprocalSquareRoot(Lanes v)
     return constant(1.0) / squareRoot(v);
 }
 
-// Four floats a load and a store, two doubles a part.
-inline Lanes loadFloats(const float *floats)
-{
-    Lanes result;
-    for (int p = 0; p < parts; p += 2) {
-        const v128_t four = wasm_v128_load(floats + 2 * p);
-        result.part[p] = wasm_f64x2_promote_low_f32x4(four);
-        result.part[p + 1] = wasm_f64x2_promote_low_f32x4(wasm_i32x4_shuffle(four, four, 2, 3, 2, 3));
-    }
-    return result;
-}
-
-inline void storeFloats(Lanes v, float *floats)
-{
-    for (int p = 0; p < parts; p += 2) {
-        const v128_t low = wasm_f32x4_demote_f64x2_zero(v.part[p]);
-        const v128_t high = wasm_f32x4_demote_f64x2_zero(v.part[p + 1]);
-        wasm_v128_store(floats + 2 * p, wasm_i32x4_shuffle(low, high, 0, 1, 4, 5));
-    }
-}
-
 inline void storeDoubles(Lanes v, double *doubles)
 {
     for (int p = 0; p < parts; ++p)
         wasm_v128_store(doubles + 2 * p, v.part[p]);
 }
 
-inline unsigned bitsOf(Mask mask)
+// The same eight lanes as floats, four a vector: the quiet steps' tests of
+// where a point went take half the operations on them.
+struct Floats {
+    v128_t half[2];
+};
+// All bits set in a lane for yes.
+using FloatMask = Floats;
+
+template <class Operation>
+inline Floats eachHalf(Floats a, Floats b, Operation operation)
 {
-    unsigned bits = 0;
-    for (int p = 0; p < parts; ++p)
-        bits |= unsigned(wasm_i64x2_bitmask(mask.part[p])) << (2 * p);
-    return bits;
+    return {{operation(a.half[0], b.half[0]), operation(a.half[1], b.half[1])}};
+}
+
+// Lanes 0 and 2 of a and of b: the low halves of two pairs of doubles.
+inline v128_t evenLanes(v128_t a, v128_t b)
+{
+    return wasm_i32x4_shuffle(a, b, 0, 2, 4, 6);
+}
+
+inline Floats toFloats(Lanes v)
+{
+    Floats result;
+    for (int h = 0; h < 2; ++h) {
+        const v128_t low = wasm_f32x4_demote_f64x2_zero(v.part[2 * h]);
+        const v128_t high = wasm_f32x4_demote_f64x2_zero(v.part[2 * h + 1]);
+        result.half[h] = wasm_i32x4_shuffle(low, high, 0, 1, 4, 5);
+    }
+    return result;
+}
+
+inline Lanes widened(Floats v)
+{
+    Lanes result;
+    for (int h = 0; h < 2; ++h) {
+        result.part[2 * h] = wasm_f64x2_promote_low_f32x4(v.half[h]);
+        result.part[2 * h + 1] = wasm_f64x2_promote_low_f32x4(wasm_i32x4_shuffle(v.half[h], v.half[h], 2, 3, 2, 3));
+    }
+    return result;
+}
+
+inline Floats loadFloats(const float *floats)
+{
+    return {{wasm_v128_load(floats), wasm_v128_load(floats + 4)}};
+}
+
+inline void storeFloats(Floats v, float *floats)
+{
+    wasm_v128_store(floats, v.half[0]);
+    wasm_v128_store(floats + 4, v.half[1]);
+}
+
+inline FloatMask floatMaskOf(Mask mask)
+{
+    return {{evenLanes(mask.part[0], mask.part[1]), evenLanes(mask.part[2], mask.part[3])}};
+}
+
+inline FloatMask equal(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_eq);
+}
+
+inline FloatMask lessEqual(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_le);
+}
+
+inline FloatMask both(FloatMask a, FloatMask b)
+{
+    return eachHalf(a, b, wasm_v128_and);
+}
+
+// a and not b
+inline FloatMask butNot(FloatMask a, FloatMask b)
+{
+    return eachHalf(a, b, wasm_v128_andnot);
+}
+
+inline unsigned bitsOf(FloatMask mask)
+{
+    return unsigned(wasm_i32x4_bitmask(mask.half[0])) | unsigned(wasm_i32x4_bitmask(mask.half[1])) << 4;
 }
 
 } // namespace

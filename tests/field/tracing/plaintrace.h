@@ -236,3 +236,15 @@ inline std::string kernelFault(const TraceSetup &setup, int pair, float x, float
     }
     return {};
 }
+
+// A quiet walk from `start` that nothing but its moves and its charges
+// stops: no saved point, and for every coordinate one box far wider than
+// the traced region and its mirror image (but finite, as the kernel needs).
+inline QuietLanesWalk unboxedQuietWalk(const TraceSetup &setup, const TracedPoint &start)
+{
+    const auto reach = float(4 * (setup.xLimit + setup.yLimit));
+    return {{start.x, start.y, start.xm, start.ym},
+            {-reach, -reach, -reach, -reach},
+            {reach, reach, reach, reach},
+            {NAN, NAN, NAN, NAN}};
+}

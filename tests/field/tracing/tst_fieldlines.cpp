@@ -286,9 +286,9 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
 
 // Quiet steps, several walks side by side, against the same walks stepped
 // one at a time: the same points, bit for bit, after each call. Their box
-// is the traced region and no point is saved, so a walk stops only where
-// its move is too close to call, or close to a charge; it then takes its
-// step in full, and so does its reference. Those stops are few: a bound
+// is far wider than the region and no point is saved, so a walk stops only
+// where its move is too close to call, or close to a charge; it then takes
+// its step in full, and so does its reference. Those stops are few: a bound
 // looser than it needs to be would stop the walks far more often.
 void TestFieldLines::stepsInLanesEqualSingleSteps()
 {
@@ -311,10 +311,7 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
     for (int w = 0; w < walks; ++w) {
         reference[w] = startPoint(setup, directions[std::size_t(w)]);
         const TracedPoint &start = reference[w];
-        lanes[w] = {{start.x, start.y, start.xm, start.ym},
-                    {0, 0, -INFINITY, -INFINITY},
-                    {float(setup.xLimit), float(setup.yLimit), INFINITY, INFINITY},
-                    {NAN, NAN, NAN, NAN}};
+        lanes[w] = unboxedQuietWalk(setup, start);
     }
     const auto sameAsReference = [&](int w) {
         const float *point = lanes[w].point;
@@ -384,10 +381,7 @@ void TestFieldLines::quietMovesEqualFullSteps()
             const float x = close ? float(charge.x) + nearby(random) : anywhereX(random);
             const float y = close ? float(charge.y) + nearby(random) : anywhereY(random);
             from[w] = {x, y, float(2 * setup.centreX) - x, float(2 * setup.centreY) - y};
-            lanes[w] = {{from[w].x, from[w].y, from[w].xm, from[w].ym},
-                        {-INFINITY, -INFINITY, -INFINITY, -INFINITY},
-                        {INFINITY, INFINITY, INFINITY, INFINITY},
-                        {NAN, NAN, NAN, NAN}};
+            lanes[w] = unboxedQuietWalk(setup, from[w]);
         }
         quietSteps(walks, setup.chargeCount, setup.pairs.data(), lanes, 1);
         for (int w = 0; w < walks; ++w) {

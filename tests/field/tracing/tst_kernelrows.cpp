@@ -170,10 +170,7 @@ void stepsInLanesEqualSingleSteps(QuietSteps quietSteps, int configuration, int 
     for (int w = 0; w < walks; ++w) {
         reference[w] = startPoint(setup, directions[std::size_t(w)]);
         const TracedPoint &start = reference[w];
-        lanes[w] = {{start.x, start.y, start.xm, start.ym},
-                    {0, 0, -INFINITY, -INFINITY},
-                    {float(setup.xLimit), float(setup.yLimit), INFINITY, INFINITY},
-                    {NAN, NAN, NAN, NAN}};
+        lanes[w] = unboxedQuietWalk(setup, start);
     }
     TraceSlots stored;
     std::uint64_t fallbacks = 0;
@@ -223,10 +220,7 @@ void quietMovesEqualFullSteps(QuietSteps quietSteps, int configuration, int walk
             const float x = close ? float(charge.x) + nearby(random) : anywhereX(random);
             const float y = close ? float(charge.y) + nearby(random) : anywhereY(random);
             from[w] = {x, y, float(2 * setup.centreX) - x, float(2 * setup.centreY) - y};
-            lanes[w] = {{from[w].x, from[w].y, from[w].xm, from[w].ym},
-                        {-INFINITY, -INFINITY, -INFINITY, -INFINITY},
-                        {INFINITY, INFINITY, INFINITY, INFINITY},
-                        {NAN, NAN, NAN, NAN}};
+            lanes[w] = unboxedQuietWalk(setup, from[w]);
         }
         quietSteps(walks, setup.chargeCount, setup.pairs.data(), lanes, 1);
         for (int w = 0; w < walks; ++w) {
