@@ -25,13 +25,13 @@
 
 namespace {
 
-// One charge in every lane, with its numerator times the gain on either
-// side of it.
+// One charge in every lane, with its numerator times the gain, the same on
+// either side of it, and that strength's size.
 struct ChargeInLanes {
     Lanes x;
     Lanes y;
-    Lanes strengthRight;
-    Lanes strengthLeft;
+    Lanes strength;
+    Lanes magnitude;
 };
 
 struct MovedLanes {
@@ -87,8 +87,8 @@ struct QuietStep {
 // (dx, dy) / d * N / d² * g computed here in double, m = |N g| / d² being
 // its magnitude: bound `quiet-field` (field/tracing/EXACTNESS.md). The unit
 // vector (cos a, sin a) is (dx, dy) / d turned into the half-plane dx > 0,
-// which the gain, chosen by the side of the charge (see ChargePairLanes),
-// turns back. Straight above or below a charge (dx = 0) the angle is a
+// which the gain on the left of the charge (see ChargePairLanes) turns
+// back, as the gain of every traced charge does. Straight above or below a charge (dx = 0) the angle is a
 // constant, and within a unit of a charge the field is huge: both are left
 // to the full step. That also keeps a quiet step from landing on a charge,
 // whose pixel lies within a unit of it.
@@ -109,15 +109,14 @@ template <int Charges>
         const Lanes dx = at[X] - charge.x;
         const Lanes dy = at[Y] - charge.y;
         const Lanes d2 = multiplyAdd(dx, dx, dy * dy);
-        const Lanes strength = select(greater(dx, zero), charge.strengthRight, charge.strengthLeft);
         const Lanes inverseDistance = reciprocalSquareRoot(d2);
         const Lanes inverseSquare = inverseDistance * inverseDistance;
-        const Lanes perDistance = strength * (inverseSquare * inverseDistance);
+        const Lanes perDistance = charge.strength * (inverseSquare * inverseDistance);
         const Lanes fieldX = dx * perDistance;
         const Lanes fieldY = dy * perDistance;
         step.moveX = k == 0 ? fieldX : step.moveX + fieldX;
         step.moveY = k == 0 ? fieldY : step.moveY + fieldY;
-        magnitudes = multiplyAdd(absolute(strength), inverseSquare, magnitudes);
+        magnitudes = multiplyAdd(charge.magnitude, inverseSquare, magnitudes);
         const Mask fine = both(notEqual(dx, zero), greater(d2, constant(1.0)));
         clear = k == 0 ? fine : both(clear, fine);
     }
@@ -155,13 +154,24 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
     constexpr int coordinates = Charges == 4 ? 4 : 3;
     constexpr int vectors = (count + lanesPerVector - 1) / lanesPerVector;
     constexpr int slots = vectors * lanesPerVector / count;
+    for (int w = 0; w < count; ++w) {
+        walks[w].taken = 0;
+        walks[w].stopped = false;
+    }
     ChargeInLanes charges[Charges];
     for (int k = 0; k < Charges; ++k) {
         const ChargePairLanes &pair = pairs[k / 2];
         const int lane = k % 2;
-        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]),
-                      constant(pair.numerator[lane] * pair.gainRight[lane]),
-                      constant(pair.numerator[lane] * pair.gainLeft[lane])};
+        const double strength = pair.numerator[lane] * pair.gainRight[lane];
+        // A charge whose strength depends on the side is no traced
+        // charge's: its steps are left to the full step.
+        if (pair.numerator[lane] * pair.gainLeft[lane] != strength) {
+            for (int w = 0; w < count; ++w)
+                walks[w].stopped = true;
+            return;
+        }
+        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]), constant(strength),
+                      constant(__builtin_fabs(strength))};
     }
     // Each lane's walk's box and saved point; the lanes left over copy the
     // first walk's.
@@ -191,10 +201,6 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
     // mirror images move by their negatives.
     double move[maxChargePairs][2]{};
     double moveBefore[maxChargePairs][2]{};
-    for (int w = 0; w < count; ++w) {
-        walks[w].taken = 0;
-        walks[w].stopped = false;
-    }
     for (bool done = false; !done;) {
         // One more than the lanes: the lane after the last never matches.
         float guess[4][maxLanes + 1];

@@ -248,3 +248,23 @@ inline QuietLanesWalk unboxedQuietWalk(const TraceSetup &setup, const TracedPoin
             {reach, reach, reach, reach},
             {NAN, NAN, NAN, NAN}};
 }
+
+// A charge whose strength differs on its two sides, which no traced
+// configuration has: quiet steps, whose fields take one strength a charge,
+// must leave every step of every walk to the full step. What went wrong,
+// or nothing.
+inline std::string sidedChargeFault(QuietSteps quietSteps, int configuration, int walks)
+{
+    TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
+    ChargePairLanes &last = setup.pairs[std::size_t(setup.chargeCount / 2 - 1)];
+    last.gainLeft[1] = -last.gainLeft[1];
+    QuietLanesWalk lanes[maxChargePairs];
+    for (int w = 0; w < walks; ++w)
+        lanes[w] = unboxedQuietWalk(setup, startPoint(setup, 7 + w));
+    quietSteps(walks, setup.chargeCount, setup.pairs.data(), lanes, 97);
+    for (int w = 0; w < walks; ++w) {
+        if (lanes[w].taken != 0 || !lanes[w].stopped)
+            return "walk " + std::to_string(w) + " took " + std::to_string(lanes[w].taken) + " quiet steps";
+    }
+    return {};
+}

@@ -123,6 +123,8 @@ private slots:
     void stepsInLanesEqualSingleSteps();
     void quietMovesEqualFullSteps_data();
     void quietMovesEqualFullSteps();
+    void sidedChargesTakeFullSteps_data();
+    void sidedChargesTakeFullSteps();
     void walksTogetherEqualWalksAlone_data();
     void walksTogetherEqualWalksAlone();
     void sameLinesOnAnyThreads_data();
@@ -270,11 +272,24 @@ void addQuietStepsRows()
     }
 }
 
-// The quiet steps of the build in the current row.
-QuietSteps quietStepsOfRow(BuildIndex index, QString &skipped)
+// The current row of addQuietStepsRows: its build's quiet steps, unless
+// this processor lacks the build and the row is skipped.
+struct QuietRow {
+    QuietSteps quietSteps = quietStepsInLanes;
+    int configuration = 0;
+    int walks = 0;
+    QString skipped;
+};
+
+QuietRow quietRow()
 {
-    const KernelBuild *build = buildOrSkip(index, skipped);
-    return build ? build->quietSteps : quietStepsInLanes;
+    QFETCH(BuildIndex, build);
+    QFETCH(int, configuration);
+    QFETCH(int, walks);
+    QuietRow row{quietStepsInLanes, configuration, walks, {}};
+    if (const KernelBuild *chosen = buildOrSkip(build, row.skipped))
+        row.quietSteps = chosen->quietSteps;
+    return row;
 }
 
 } // namespace
@@ -292,11 +307,7 @@ void TestFieldLines::stepsInLanesEqualSingleSteps_data()
 // looser than it needs to be would stop the walks far more often.
 void TestFieldLines::stepsInLanesEqualSingleSteps()
 {
-    QFETCH(BuildIndex, build);
-    QFETCH(int, configuration);
-    QFETCH(int, walks);
-    QString skipped;
-    const QuietSteps quietSteps = quietStepsOfRow(build, skipped);
+    const auto [quietSteps, configuration, walks, skipped] = quietRow();
     if (!skipped.isEmpty())
         QSKIP(qPrintable(skipped));
     const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
@@ -357,11 +368,7 @@ void TestFieldLines::quietMovesEqualFullSteps_data()
 // these steps a float off.
 void TestFieldLines::quietMovesEqualFullSteps()
 {
-    QFETCH(BuildIndex, build);
-    QFETCH(int, configuration);
-    QFETCH(int, walks);
-    QString skipped;
-    const QuietSteps quietSteps = quietStepsOfRow(build, skipped);
+    const auto [quietSteps, configuration, walks, skipped] = quietRow();
     if (!skipped.isEmpty())
         QSKIP(qPrintable(skipped));
     const TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
@@ -401,6 +408,20 @@ void TestFieldLines::quietMovesEqualFullSteps()
         }
     }
     QVERIFY2(quiet > points * 3 / 4, qPrintable(QStringLiteral("%1 of %2 quiet").arg(quiet).arg(points)));
+}
+
+void TestFieldLines::sidedChargesTakeFullSteps_data()
+{
+    addQuietStepsRows();
+}
+
+void TestFieldLines::sidedChargesTakeFullSteps()
+{
+    const auto [quietSteps, configuration, walks, skipped] = quietRow();
+    if (!skipped.isEmpty())
+        QSKIP(qPrintable(skipped));
+    const std::string fault = sidedChargeFault(quietSteps, configuration, walks);
+    QVERIFY2(fault.empty(), fault.c_str());
 }
 
 void TestFieldLines::walksTogetherEqualWalksAlone_data()

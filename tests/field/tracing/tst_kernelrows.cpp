@@ -4,7 +4,8 @@
 // kernel the module has, at every step of the traced lines, bit for bit
 // against the plain evaluation in the module's own `long double` (IEEE
 // binary128 there), the redraw's pixels and slots against the plain trace,
-// the quiet steps against full steps, the signs of zero fields and the
+// the quiet steps against full steps (and left to them for a charge whose
+// strength depends on the side), the signs of zero fields and the
 // arctangent's bound. The one argument names the module: "simd" expects
 // the SIMD build chosen, "portable" the portable build alone.
 #include "field/tracing/kernel.h"
@@ -317,6 +318,10 @@ int main(int argc, char *argv[])
                 run("stepsInLanesEqualSingleSteps, " + row,
                     [&] { stepsInLanesEqualSingleSteps(steps, configurations[c], walks); });
                 run("quietMovesEqualFullSteps, " + row, [&] { quietMovesEqualFullSteps(steps, configurations[c], walks); });
+                run("sidedChargesTakeFullSteps, " + row, [&] {
+                    const std::string fault = sidedChargeFault(steps, configurations[c], walks);
+                    CHECK(fault.empty(), "%s", fault.c_str());
+                });
             }
         }
     }
