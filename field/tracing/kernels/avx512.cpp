@@ -120,6 +120,11 @@ inline Lanes negated(Lanes v)
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 8;
 
+inline Lanes minimum(Lanes a, Lanes b)
+{
+    return _mm512_min_pd(a, b);
+}
+
 // The processor's estimate, within 2^-14 of 1 / sqrt(v), and one Newton
 // step y (3 - v y²) / 2: within bound `inverse-sqrt`
 // (field/tracing/EXACTNESS.md). The divider is left alone.

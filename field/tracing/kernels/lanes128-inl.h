@@ -105,6 +105,11 @@ inline Lanes negated(Lanes v)
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 2;
 
+inline Lanes minimum(Lanes a, Lanes b)
+{
+    return _mm_min_pd(a, b);
+}
+
 // Rounded twice.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {

@@ -95,6 +95,11 @@ inline Lanes negated(Lanes v)
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 4;
 
+inline Lanes minimum(Lanes a, Lanes b)
+{
+    return _mm256_min_pd(a, b);
+}
+
 // Rounded twice.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {

@@ -107,6 +107,11 @@ inline Lanes multiplyAdd(Lanes a, Lanes b, Lanes c)
 // The quiet steps: a point at a time.
 constexpr int lanesPerVector = 1;
 
+inline Lanes minimum(Lanes a, Lanes b)
+{
+    return b < a ? b : a;
+}
+
 // Rounded twice.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {

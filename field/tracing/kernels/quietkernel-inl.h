@@ -4,15 +4,15 @@
 // Quiet steps in vector registers, one point a lane, shared by every build
 // of the kernel. The including source includes and defines what
 // field/tracing/kernels/fieldkernel-inl.h needs (every build includes that
-// first), and beside it: lanesPerVector (points a vector);
-// reciprocalSquareRoot (1 / sqrt(v), within bound `inverse-sqrt` of
-// field/tracing/EXACTNESS.md); storeDoubles (the lanes out); and the same
-// lanes as floats: Floats, FloatMask, toFloats (the lanes rounded to
-// float), widened (back to double), loadFloats and storeFloats
-// (lanesPerVector floats), floatMaskOf (a Mask for the same lanes), equal
-// and lessEqual on Floats, both and butNot on FloatMask, and bitsOf (a
-// FloatMask as bit l for lane l). Like that header it includes nothing
-// itself.
+// first), and beside it: lanesPerVector (points a vector); minimum (of
+// two lanes that are not NaN); reciprocalSquareRoot (1 / sqrt(v), within
+// bound `inverse-sqrt` of field/tracing/EXACTNESS.md); storeDoubles (the
+// lanes out); and the same lanes as floats: Floats, FloatMask, toFloats
+// (the lanes rounded to float), widened (back to double), loadFloats and
+// storeFloats (lanesPerVector floats), floatMaskOf (a Mask for the same
+// lanes), equal and lessEqual on Floats, both and butNot on FloatMask, and
+// bitsOf (a FloatMask as bit l for lane l). Like that header it includes
+// nothing itself.
 //
 // A step's point, box and saved point are floats, and so is every test of
 // where it went: those stay in float lanes, which where a vector holds
@@ -26,12 +26,11 @@
 namespace {
 
 // One charge in every lane, with its numerator times the gain, the same on
-// either side of it, and that strength's size.
+// either side of it.
 struct ChargeInLanes {
     Lanes x;
     Lanes y;
     Lanes strength;
-    Lanes magnitude;
 };
 
 struct MovedLanes {
@@ -94,16 +93,21 @@ struct QuietStep {
 // whose pixel lies within a unit of it.
 // Always inlined: its result stays in registers, where a call would pass
 // every lane of it through memory.
+// `uncertaintyScale` turns the sum of the charges' 1 / d² into the
+// fields' uncertainty: it holds the largest strength.
 template <int Charges>
-[[gnu::always_inline]] inline QuietStep stepQuietly(const ChargeInLanes charges[], const Lanes at[],
-                                                    const LaneBounds &bounds)
+[[gnu::always_inline]] inline QuietStep stepQuietly(const ChargeInLanes charges[], Lanes uncertaintyScale,
+                                                    const Lanes at[], const LaneBounds &bounds)
 {
     enum { X, Y, Xm, Ym };
-    const Lanes zero = constant(0.0);
     QuietStep step;
-    Lanes magnitudes = zero;
-    // No charge straight above or below, nor within a unit.
-    Mask clear{};
+    Lanes inverseSquares;
+    // The nearest charge's d², and the product of every dx: no charge lies
+    // within a unit, nor straight above or below, when it is more than 1
+    // and this is not zero. No product of dx below 2^13 overflows, and one
+    // that underflows only leaves a step to the full step.
+    Lanes nearest;
+    Lanes across;
     for (int k = 0; k < Charges; ++k) {
         const ChargeInLanes &charge = charges[k];
         const Lanes dx = at[X] - charge.x;
@@ -116,15 +120,13 @@ template <int Charges>
         const Lanes fieldY = dy * perDistance;
         step.moveX = k == 0 ? fieldX : step.moveX + fieldX;
         step.moveY = k == 0 ? fieldY : step.moveY + fieldY;
-        magnitudes = multiplyAdd(charge.magnitude, inverseSquare, magnitudes);
-        const Mask fine = both(notEqual(dx, zero), greater(d2, constant(1.0)));
-        clear = k == 0 ? fine : both(clear, fine);
+        inverseSquares = k == 0 ? inverseSquare : inverseSquares + inverseSquare;
+        nearest = k == 0 ? d2 : minimum(nearest, d2);
+        across = k == 0 ? dx : across * dx;
     }
-    // Bound `quiet-field` for each field, and its few roundings here; and
-    // each field's share of the bound on the move's roundings.
-    const Lanes uncertainty = magnitudes * constant(0x1.01p-20 + Charges * 0x1.01p-52);
+    const Lanes uncertainty = inverseSquares * uncertaintyScale;
     constexpr int coordinates = Charges == 4 ? 4 : 3;
-    FloatMask quiet = floatMaskOf(clear);
+    FloatMask quiet = floatMaskOf(both(notEqual(across, constant(0.0)), greater(nearest, constant(1.0))));
     FloatMask atSaved{};
     for (int i = 0; i < coordinates; ++i) {
         MovedLanes &next = step.next[i];
@@ -159,6 +161,7 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
         walks[w].stopped = false;
     }
     ChargeInLanes charges[Charges];
+    double largestStrength = 0;
     for (int k = 0; k < Charges; ++k) {
         const ChargePairLanes &pair = pairs[k / 2];
         const int lane = k % 2;
@@ -170,9 +173,13 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
                 walks[w].stopped = true;
             return;
         }
-        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]), constant(strength),
-                      constant(__builtin_fabs(strength))};
+        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]), constant(strength)};
+        largestStrength = __builtin_fmax(largestStrength, __builtin_fabs(strength));
     }
+    // Bound `quiet-field` for each field, m being at most the largest
+    // strength over d², and its few roundings here; and each field's share
+    // of the bound on the move's roundings.
+    const Lanes uncertaintyScale = constant(largestStrength * (0x1.01p-20 + Charges * 0x1.01p-52));
     // Each lane's walk's box and saved point; the lanes left over copy the
     // first walk's.
     LaneBounds bounds[maxLanes / lanesPerVector];
@@ -235,7 +242,7 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
             Lanes at[4];
             for (int i = 0; i < coordinates; ++i)
                 at[i] = widened(loadFloats(guess[i] + first));
-            const QuietStep step = stepQuietly<Charges>(charges, at, bounds[v]);
+            const QuietStep step = stepQuietly<Charges>(charges, uncertaintyScale, at, bounds[v]);
             // Whether each lane's step reached the point the next lane
             // started from.
             FloatMask right{};

@@ -170,6 +170,13 @@ inline Mask sameFloat(Lanes lo, Lanes hi)
 // The quiet steps: a point a lane.
 constexpr int lanesPerVector = 2 * parts;
 
+// One instruction, where the minimum that orders NaN and signed zeros
+// takes several.
+inline Lanes minimum(Lanes a, Lanes b)
+{
+    return eachPart(a, b, wasm_f64x2_pmin);
+}
+
 // Rounded twice.
 inline Lanes reciprocalSquareRoot(Lanes v)
 {
