@@ -75,12 +75,14 @@ constexpr std::array builds{
 #if VOLTARIA_WASM_SIMD
     // The page's SIMD module, which the page loads only where the browser
     // validates a SIMD module: the SSE2 kernel lowered to WebAssembly SIMD
-    // for the evaluations, and quiet steps eight lanes a round.
+    // for the evaluations, and quiet steps eight lanes a round, their
+    // fields in float.
     KernelBuild{.name = "WebAssembly SIMD (the SSE2 kernel, lowered; quiet steps on eight lanes)",
                 .available = always,
                 .evaluatePair = evaluateChargePairSse2,
                 .evaluatePairs = evaluateChargePairsSse2,
-                .quietSteps = quietStepsWasm512},
+                .quietSteps = quietStepsWasm512,
+                .quietFieldsInFloat = true},
 #endif
     KernelBuild{.name = "portable",
                 .available = always,

@@ -33,6 +33,9 @@ struct KernelBuild {
     int fewestPairs = 1;
     // Quiet steps; null where the build has none.
     QuietSteps quietSteps = nullptr;
+    // Whether they compute their fields in float, within a bound twice as
+    // wide (`quiet-field-float`), and so stop a little more often.
+    bool quietFieldsInFloat = false;
     // The build's own arctangent, where it has one (fastArctan for the
     // portable build); its error is bounded by fastArctanRelativeError.
     Arctan arctan = nullptr;

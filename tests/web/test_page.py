@@ -494,6 +494,9 @@ class EquipotentialsToggle(PageTest):
 class LongRedraw(PageTest):
     def test_page_answers_and_shows_progress_while_tracing(self):
         self.browser.open(file_address(), 1920, 1000, query='?config=4')
+        # As slow as a school's tablet, where tracing outlasts the page's
+        # interval between returns to the browser.
+        self.browser.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 8})
         # What the page showed while it traced: a timer of the page's own
         # counts how often it ran with the progress bar up, the configuration
         # list disabled and the equipotentials toggle disabled with its

@@ -152,6 +152,8 @@ inline unsigned bitsOf(Mask mask)
 // mask.
 using Floats = __m256;
 using FloatMask = Mask;
+// The charges' fields in double.
+using FieldLanes = Lanes;
 
 inline Floats toFloats(Lanes v)
 {
@@ -171,11 +173,6 @@ inline Floats loadFloats(const float *floats)
 inline void storeFloats(Floats v, float *floats)
 {
     _mm256_storeu_ps(floats, v);
-}
-
-inline FloatMask floatMaskOf(Mask mask)
-{
-    return mask;
 }
 
 template <int predicate>

@@ -125,6 +125,8 @@ inline void storeDoubles(Lanes v, double *doubles)
 using Floats = __m128;
 // All bits set in a lane for yes.
 using FloatMask = __m128;
+// The charges' fields in double.
+using FieldLanes = Lanes;
 
 inline Floats toFloats(Lanes v)
 {

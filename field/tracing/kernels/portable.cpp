@@ -131,6 +131,8 @@ inline unsigned bitsOf(Mask mask)
 // The same point as a float.
 using Floats = float;
 using FloatMask = Mask;
+// The charges' fields in double.
+using FieldLanes = Lanes;
 
 inline Floats toFloats(Lanes v)
 {
@@ -150,11 +152,6 @@ inline Floats loadFloats(const float *floats)
 inline void storeFloats(Floats v, float *floats)
 {
     *floats = v;
-}
-
-inline FloatMask floatMaskOf(Mask mask)
-{
-    return mask;
 }
 
 inline FloatMask equal(Floats a, Floats b)

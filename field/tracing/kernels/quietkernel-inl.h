@@ -25,13 +25,56 @@
 
 namespace {
 
+// Fields in float are known less closely: bound `quiet-field`, or
+// `quiet-field-float` (field/tracing/EXACTNESS.md).
+constexpr bool fieldsInFloat = !__is_same(FieldLanes, Lanes);
+constexpr double fieldUncertainty = fieldsInFloat ? 0x1.01p-19 : 0x1.01p-20;
+
 // One charge in every lane, with its numerator times the gain, the same on
 // either side of it.
 struct ChargeInLanes {
-    Lanes x;
-    Lanes y;
-    Lanes strength;
+    FieldLanes x;
+    FieldLanes y;
+    FieldLanes strength;
 };
+
+// A constant that a float holds, in the field's lanes.
+template <class Field>
+inline Field fieldConstant(double v)
+{
+    if constexpr (__is_same(Field, Lanes))
+        return constant(v);
+    else
+        return toFloats(constant(v));
+}
+
+// A point's coordinate in the field's lanes.
+template <class Field>
+inline Field fieldCoordinate(Floats asFloats, Lanes asDoubles)
+{
+    if constexpr (__is_same(Field, Lanes))
+        return asDoubles;
+    else
+        return asFloats;
+}
+
+template <class Field>
+inline Lanes inDouble(Field v)
+{
+    if constexpr (__is_same(Field, Lanes))
+        return v;
+    else
+        return widened(v);
+}
+
+template <class Tested>
+inline FloatMask inFloatLanes(Tested mask)
+{
+    if constexpr (__is_same(Tested, FloatMask))
+        return mask;
+    else
+        return floatMaskOf(mask);
+}
 
 struct MovedLanes {
     Floats value;
@@ -97,36 +140,44 @@ struct QuietStep {
 // fields' uncertainty: it holds the largest strength.
 template <int Charges>
 [[gnu::always_inline]] inline QuietStep stepQuietly(const ChargeInLanes charges[], Lanes uncertaintyScale,
-                                                    const Lanes at[], const LaneBounds &bounds)
+                                                    const Floats atFloats[], const Lanes at[],
+                                                    const LaneBounds &bounds)
 {
     enum { X, Y, Xm, Ym };
     QuietStep step;
-    Lanes inverseSquares;
+    const FieldLanes x = fieldCoordinate<FieldLanes>(atFloats[X], at[X]);
+    const FieldLanes y = fieldCoordinate<FieldLanes>(atFloats[Y], at[Y]);
+    FieldLanes sumX;
+    FieldLanes sumY;
+    FieldLanes inverseSquares;
     // The nearest charge's d², and the product of every dx: no charge lies
     // within a unit, nor straight above or below, when it is more than 1
-    // and this is not zero. No product of dx below 2^13 overflows, and one
-    // that underflows only leaves a step to the full step.
-    Lanes nearest;
-    Lanes across;
+    // and this is not zero. No product of four dx below 2^16 overflows, even
+    // in float, and one that underflows only leaves a step to the full step.
+    FieldLanes nearest;
+    FieldLanes across;
     for (int k = 0; k < Charges; ++k) {
         const ChargeInLanes &charge = charges[k];
-        const Lanes dx = at[X] - charge.x;
-        const Lanes dy = at[Y] - charge.y;
-        const Lanes d2 = multiplyAdd(dx, dx, dy * dy);
-        const Lanes inverseDistance = reciprocalSquareRoot(d2);
-        const Lanes inverseSquare = inverseDistance * inverseDistance;
-        const Lanes perDistance = charge.strength * (inverseSquare * inverseDistance);
-        const Lanes fieldX = dx * perDistance;
-        const Lanes fieldY = dy * perDistance;
-        step.moveX = k == 0 ? fieldX : step.moveX + fieldX;
-        step.moveY = k == 0 ? fieldY : step.moveY + fieldY;
+        const FieldLanes dx = x - charge.x;
+        const FieldLanes dy = y - charge.y;
+        const FieldLanes d2 = multiplyAdd(dx, dx, dy * dy);
+        const FieldLanes inverseDistance = reciprocalSquareRoot(d2);
+        const FieldLanes inverseSquare = inverseDistance * inverseDistance;
+        const FieldLanes perDistance = charge.strength * (inverseSquare * inverseDistance);
+        const FieldLanes fieldX = dx * perDistance;
+        const FieldLanes fieldY = dy * perDistance;
+        sumX = k == 0 ? fieldX : sumX + fieldX;
+        sumY = k == 0 ? fieldY : sumY + fieldY;
         inverseSquares = k == 0 ? inverseSquare : inverseSquares + inverseSquare;
         nearest = k == 0 ? d2 : minimum(nearest, d2);
         across = k == 0 ? dx : across * dx;
     }
-    const Lanes uncertainty = inverseSquares * uncertaintyScale;
+    step.moveX = inDouble(sumX);
+    step.moveY = inDouble(sumY);
+    const Lanes uncertainty = inDouble(inverseSquares) * uncertaintyScale;
     constexpr int coordinates = Charges == 4 ? 4 : 3;
-    FloatMask quiet = floatMaskOf(both(notEqual(across, constant(0.0)), greater(nearest, constant(1.0))));
+    FloatMask quiet = inFloatLanes(both(notEqual(across, fieldConstant<FieldLanes>(0)),
+                                        greater(nearest, fieldConstant<FieldLanes>(1))));
     FloatMask atSaved{};
     for (int i = 0; i < coordinates; ++i) {
         MovedLanes &next = step.next[i];
@@ -166,20 +217,24 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
         const ChargePairLanes &pair = pairs[k / 2];
         const int lane = k % 2;
         const double strength = pair.numerator[lane] * pair.gainRight[lane];
-        // A charge whose strength depends on the side is no traced
-        // charge's: its steps are left to the full step.
-        if (pair.numerator[lane] * pair.gainLeft[lane] != strength) {
+        // A charge whose strength depends on the side, or whose place or
+        // strength a float cannot hold, is no traced charge's: its steps
+        // are left to the full step.
+        const auto exactFloat = [](double v) { return double(float(v)) == v; };
+        if (pair.numerator[lane] * pair.gainLeft[lane] != strength || !exactFloat(pair.x[lane])
+            || !exactFloat(pair.y[lane]) || !exactFloat(strength)) {
             for (int w = 0; w < count; ++w)
                 walks[w].stopped = true;
             return;
         }
-        charges[k] = {constant(pair.x[lane]), constant(pair.y[lane]), constant(strength)};
+        charges[k] = {fieldConstant<FieldLanes>(pair.x[lane]), fieldConstant<FieldLanes>(pair.y[lane]),
+                      fieldConstant<FieldLanes>(strength)};
         largestStrength = __builtin_fmax(largestStrength, __builtin_fabs(strength));
     }
-    // Bound `quiet-field` for each field, m being at most the largest
-    // strength over d², and its few roundings here; and each field's share
-    // of the bound on the move's roundings.
-    const Lanes uncertaintyScale = constant(largestStrength * (0x1.01p-20 + Charges * 0x1.01p-52));
+    // Bound `quiet-field` (or `quiet-field-float`) for each field, m being
+    // at most the largest strength over d², and its few roundings here; and
+    // each field's share of the bound on the move's roundings.
+    const Lanes uncertaintyScale = constant(largestStrength * (fieldUncertainty + Charges * 0x1.01p-52));
     // Each lane's walk's box and saved point; the lanes left over copy the
     // first walk's.
     LaneBounds bounds[maxLanes / lanesPerVector];
@@ -239,10 +294,13 @@ inline void quietStepsInLanesOf(const ChargePairLanes pairs[], QuietLanesWalk wa
         unsigned rightBits = 0;
         for (int v = 0; v < vectors; ++v) {
             const int first = v * lanesPerVector;
+            Floats atFloats[4];
             Lanes at[4];
-            for (int i = 0; i < coordinates; ++i)
-                at[i] = widened(loadFloats(guess[i] + first));
-            const QuietStep step = stepQuietly<Charges>(charges, uncertaintyScale, at, bounds[v]);
+            for (int i = 0; i < coordinates; ++i) {
+                atFloats[i] = loadFloats(guess[i] + first);
+                at[i] = widened(atFloats[i]);
+            }
+            const QuietStep step = stepQuietly<Charges>(charges, uncertaintyScale, atFloats, at, bounds[v]);
             // Whether each lane's step reached the point the next lane
             // started from.
             FloatMask right{};

@@ -189,13 +189,19 @@ inline void storeDoubles(Lanes v, double *doubles)
         wasm_v128_store(doubles + 2 * p, v.part[p]);
 }
 
-// The same eight lanes as floats, four a vector: the quiet steps' tests of
-// where a point went take half the operations on them.
+// The same eight lanes as floats, four a vector: the quiet steps' fields
+// and their tests of where a point went take half the operations on them.
 struct Floats {
     v128_t half[2];
 };
 // All bits set in a lane for yes.
 using FloatMask = Floats;
+
+template <class Operation>
+inline Floats eachHalf(Floats a, Operation operation)
+{
+    return {{operation(a.half[0]), operation(a.half[1])}};
+}
 
 template <class Operation>
 inline Floats eachHalf(Floats a, Floats b, Operation operation)
@@ -265,6 +271,52 @@ inline FloatMask both(FloatMask a, FloatMask b)
 inline FloatMask butNot(FloatMask a, FloatMask b)
 {
     return eachHalf(a, b, wasm_v128_andnot);
+}
+
+// The charges' fields in float, within bound `quiet-field-float`
+// (field/tracing/EXACTNESS.md): four lanes an operation where double has
+// two, which more than pays for the wider bound.
+using FieldLanes = Floats;
+
+inline Floats operator+(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_add);
+}
+
+inline Floats operator-(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_sub);
+}
+
+inline Floats operator*(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_mul);
+}
+
+inline Floats multiplyAdd(Floats a, Floats b, Floats c)
+{
+    return a * b + c;
+}
+
+// Rounded twice.
+inline Floats reciprocalSquareRoot(Floats v)
+{
+    return eachHalf(v, [](v128_t half) { return wasm_f32x4_div(wasm_f32x4_splat(1.0f), wasm_f32x4_sqrt(half)); });
+}
+
+inline Floats minimum(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_pmin);
+}
+
+inline FloatMask notEqual(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_ne);
+}
+
+inline FloatMask greater(Floats a, Floats b)
+{
+    return eachHalf(a, b, wasm_f32x4_gt);
 }
 
 inline unsigned bitsOf(FloatMask mask)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 // The reference: one step of the tracing in extended precision, written
 // straight from the formulas, without anything of the fast path.
@@ -249,22 +250,47 @@ inline QuietLanesWalk unboxedQuietWalk(const TraceSetup &setup, const TracedPoin
             {NAN, NAN, NAN, NAN}};
 }
 
-// A charge whose strength differs on its two sides, which no traced
-// configuration has: quiet steps, whose fields take one strength a charge,
-// must leave every step of every walk to the full step. What went wrong,
-// or nothing.
-inline std::string sidedChargeFault(QuietSteps quietSteps, int configuration, int walks)
+// Charges that no traced configuration has: one whose strength differs on
+// its two sides, and one whose strength a float cannot hold. Quiet steps,
+// whose fields take one strength a charge, in float in some builds, must
+// leave every step of every walk to the full step. What went wrong, or
+// nothing.
+inline std::string unusualChargeFault(QuietSteps quietSteps, int configuration, int walks)
 {
-    TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
-    ChargePairLanes &last = setup.pairs[std::size_t(setup.chargeCount / 2 - 1)];
-    last.gainLeft[1] = -last.gainLeft[1];
-    QuietLanesWalk lanes[maxChargePairs];
-    for (int w = 0; w < walks; ++w)
-        lanes[w] = unboxedQuietWalk(setup, startPoint(setup, 7 + w));
-    quietSteps(walks, setup.chargeCount, setup.pairs.data(), lanes, 97);
-    for (int w = 0; w < walks; ++w) {
-        if (lanes[w].taken != 0 || !lanes[w].stopped)
-            return "walk " + std::to_string(w) + " took " + std::to_string(lanes[w].taken) + " quiet steps";
+    const std::pair<const char *, void (*)(ChargePairLanes &)> unusual[] = {
+        {"sided", [](ChargePairLanes &pair) { pair.gainLeft[1] = -pair.gainLeft[1]; }},
+        {"strength between floats",
+         [](ChargePairLanes &pair) {
+             pair.gainRight[1] *= 1 + 0x1p-40;
+             pair.gainLeft[1] = pair.gainRight[1];
+         }},
+    };
+    for (const auto &[name, change] : unusual) {
+        TraceSetup setup = setupFor(Geometry(configuration, 1920, 1000));
+        change(setup.pairs[std::size_t(setup.chargeCount / 2 - 1)]);
+        QuietLanesWalk lanes[maxChargePairs];
+        for (int w = 0; w < walks; ++w)
+            lanes[w] = unboxedQuietWalk(setup, startPoint(setup, 7 + w));
+        quietSteps(walks, setup.chargeCount, setup.pairs.data(), lanes, 97);
+        for (int w = 0; w < walks; ++w) {
+            if (lanes[w].taken != 0 || !lanes[w].stopped)
+                return std::string(name) + ": walk " + std::to_string(w) + " took " + std::to_string(lanes[w].taken)
+                    + " quiet steps";
+        }
     }
     return {};
+}
+
+// How many stops in a thousand quiet steps the build of `quietSteps` (or
+// the chosen one, for quietStepsInLanes) may make where nothing but its
+// proofs stops it: a bound looser than it needs to be would make far more.
+// Fields in float have a bound twice as wide.
+inline int quietStopsAllowed(QuietSteps quietSteps)
+{
+    for (const KernelBuild &build : kernelBuilds()) {
+        const bool chosen = quietSteps == quietStepsInLanes && build.quietSteps && build.available();
+        if (chosen || (build.quietSteps && build.quietSteps == quietSteps))
+            return build.quietFieldsInFloat ? 25 : 15;
+    }
+    return 15;
 }

@@ -123,8 +123,8 @@ private slots:
     void stepsInLanesEqualSingleSteps();
     void quietMovesEqualFullSteps_data();
     void quietMovesEqualFullSteps();
-    void sidedChargesTakeFullSteps_data();
-    void sidedChargesTakeFullSteps();
+    void unusualChargesTakeFullSteps_data();
+    void unusualChargesTakeFullSteps();
     void walksTogetherEqualWalksAlone_data();
     void walksTogetherEqualWalksAlone();
     void sameLinesOnAnyThreads_data();
@@ -352,7 +352,8 @@ void TestFieldLines::stepsInLanesEqualSingleSteps()
         }
     }
     qInfo("%d stops in %d steps", stops, std::accumulate(taken, taken + walks, 0));
-    QVERIFY2(stops * 1000 <= 15 * std::accumulate(taken, taken + walks, 0), "quiet steps stop too often: a bound is looser than it needs to be");
+    QVERIFY2(stops * 1000 <= quietStopsAllowed(quietSteps) * std::accumulate(taken, taken + walks, 0),
+             "quiet steps stop too often: a bound is looser than it needs to be");
 }
 
 void TestFieldLines::quietMovesEqualFullSteps_data()
@@ -410,17 +411,17 @@ void TestFieldLines::quietMovesEqualFullSteps()
     QVERIFY2(quiet > points * 3 / 4, qPrintable(QStringLiteral("%1 of %2 quiet").arg(quiet).arg(points)));
 }
 
-void TestFieldLines::sidedChargesTakeFullSteps_data()
+void TestFieldLines::unusualChargesTakeFullSteps_data()
 {
     addQuietStepsRows();
 }
 
-void TestFieldLines::sidedChargesTakeFullSteps()
+void TestFieldLines::unusualChargesTakeFullSteps()
 {
     const auto [quietSteps, configuration, walks, skipped] = quietRow();
     if (!skipped.isEmpty())
         QSKIP(qPrintable(skipped));
-    const std::string fault = sidedChargeFault(quietSteps, configuration, walks);
+    const std::string fault = unusualChargeFault(quietSteps, configuration, walks);
     QVERIFY2(fault.empty(), fault.c_str());
 }
 

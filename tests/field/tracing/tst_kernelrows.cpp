@@ -4,8 +4,8 @@
 // kernel the module has, at every step of the traced lines, bit for bit
 // against the plain evaluation in the module's own `long double` (IEEE
 // binary128 there), the redraw's pixels and slots against the plain trace,
-// the quiet steps against full steps (and left to them for a charge whose
-// strength depends on the side), the signs of zero fields and the
+// the quiet steps against full steps (and left to them for charges no
+// traced configuration has), the signs of zero fields and the
 // arctangent's bound. The one argument names the module: "simd" expects
 // the SIMD build chosen, "portable" the portable build alone.
 #include "field/tracing/kernel.h"
@@ -198,7 +198,7 @@ void stepsInLanesEqualSingleSteps(QuietSteps quietSteps, int configuration, int 
         }
     }
     const int all = std::accumulate(taken, taken + walks, 0);
-    CHECK(stops * 1000 <= 15 * all, "quiet steps stop too often: %d in %d", stops, all);
+    CHECK(stops * 1000 <= quietStopsAllowed(quietSteps) * all, "quiet steps stop too often: %d in %d", stops, all);
 }
 
 // As quietMovesEqualFullSteps.
@@ -318,8 +318,8 @@ int main(int argc, char *argv[])
                 run("stepsInLanesEqualSingleSteps, " + row,
                     [&] { stepsInLanesEqualSingleSteps(steps, configurations[c], walks); });
                 run("quietMovesEqualFullSteps, " + row, [&] { quietMovesEqualFullSteps(steps, configurations[c], walks); });
-                run("sidedChargesTakeFullSteps, " + row, [&] {
-                    const std::string fault = sidedChargeFault(steps, configurations[c], walks);
+                run("unusualChargesTakeFullSteps, " + row, [&] {
+                    const std::string fault = unusualChargeFault(steps, configurations[c], walks);
                     CHECK(fault.empty(), "%s", fault.c_str());
                 });
             }
