@@ -38,24 +38,21 @@ struct ChargeInLanes {
     FieldLanes strength;
 };
 
-// A constant that a float holds, in the field's lanes.
+// The same values in the field's lanes, given as floats and as doubles.
 template <class Field>
-inline Field fieldConstant(double v)
-{
-    if constexpr (__is_same(Field, Lanes))
-        return constant(v);
-    else
-        return toFloats(constant(v));
-}
-
-// A point's coordinate in the field's lanes.
-template <class Field>
-inline Field fieldCoordinate(Floats asFloats, Lanes asDoubles)
+inline Field inFieldLanes(Floats asFloats, Lanes asDoubles)
 {
     if constexpr (__is_same(Field, Lanes))
         return asDoubles;
     else
         return asFloats;
+}
+
+// A constant that a float holds, in the field's lanes.
+template <class Field>
+inline Field fieldConstant(double v)
+{
+    return inFieldLanes<Field>(toFloats(constant(v)), constant(v));
 }
 
 template <class Field>
@@ -145,8 +142,8 @@ template <int Charges>
 {
     enum { X, Y, Xm, Ym };
     QuietStep step;
-    const FieldLanes x = fieldCoordinate<FieldLanes>(atFloats[X], at[X]);
-    const FieldLanes y = fieldCoordinate<FieldLanes>(atFloats[Y], at[Y]);
+    const FieldLanes x = inFieldLanes<FieldLanes>(atFloats[X], at[X]);
+    const FieldLanes y = inFieldLanes<FieldLanes>(atFloats[Y], at[Y]);
     FieldLanes sumX;
     FieldLanes sumY;
     FieldLanes inverseSquares;
