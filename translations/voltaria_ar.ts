@@ -158,6 +158,10 @@
         <translation>انقر للإغلاق</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>العنوان لا يضبط شيئًا: %1.</translation>
     </message>

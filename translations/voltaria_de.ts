@@ -158,6 +158,10 @@
         <translation>Zum Schließen klicken</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>Die Adresse stellt nichts ein: %1.</translation>
     </message>

@@ -158,6 +158,10 @@
         <translation>Κάντε κλικ για κλείσιμο</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>Η διεύθυνση δεν ορίζει τίποτα: %1.</translation>
     </message>

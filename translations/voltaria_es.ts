@@ -158,6 +158,10 @@
         <translation>Haz clic para cerrar</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>La dirección no ajusta nada: %1.</translation>
     </message>

@@ -158,6 +158,10 @@
         <translation>Cliquer pour fermer</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>L&apos;adresse ne règle rien : %1.</translation>
     </message>

@@ -158,6 +158,10 @@
         <translation>Clic per chiudere</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>L&apos;indirizzo non imposta nulla: %1.</translation>
     </message>

@@ -158,6 +158,10 @@
         <translation>Clique para fechar</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>O endereço não define nada: %1.</translation>
     </message>

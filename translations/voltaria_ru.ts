@@ -158,6 +158,10 @@
         <translation>Нажмите, чтобы закрыть</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>Адрес ничего не задаёт: %1.</translation>
     </message>

@@ -158,6 +158,10 @@
         <translation>点击关闭</translation>
     </message>
     <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
         <source>The address sets nothing: %1.</source>
         <translation>该地址没有设置任何内容：%1。</translation>
     </message>

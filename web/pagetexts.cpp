@@ -13,6 +13,7 @@ std::string pageTextsJson(const MainPage &page)
         {"cannotOpenFile", page.translate("Tfmain", "Cannot open file \"%1\".")},
         {"cannotOpenArrangement", page.translate("Tfmain", "Cannot open \"%1\": %2")},
         {"closeNotice", page.translate("MainPage", "Click to close")},
+        {"ok", page.translate("MainPage", "OK")},
         {"addressSetsNothing", page.translate("MainPage", "The address sets nothing: %1.")},
         {"noSetting", page.translate("MainPage", "\"%1\" is no setting of the page")},
         {"givenTwice", page.translate("MainPage", "%1 is given more than once")},

@@ -375,26 +375,29 @@ class OwnFiles(EditorTest):
         self.assertShows(UNEQUAL_DIPOLE, 'the arrangement kept')
 
     def test_refused_file_in_the_browser_language(self):
-        # The browser's language, the file, and the whole message, in which no word is English.
+        # The browser's language, the file, and the whole message, in which
+        # no word is English, and the button that closes it.
         rows = [
             ('it-IT', '{"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": 1}, {"x": 1, "y": 0, "q": 0}]}',
-             'Impossibile aprire "lesson.voltaria": carica 2: q vale 0; una carica va da -9 a 9, escluso 0'),
+             'Impossibile aprire "lesson.voltaria": carica 2: q vale 0; una carica va da -9 a 9, escluso 0', 'OK'),
             # Refused by the page before it is read.
             ('it-IT', ' ' * (1024 * 1024 + 1),
              'Impossibile aprire "lesson.voltaria": il file è più grande di 1 MiB; un file di disposizione è di '
-             'poche centinaia di byte'),
+             'poche centinaia di byte', 'OK'),
             # Right to left, each value keeps its own direction.
             ('ar-SA', '{"voltaria": 1, "charges": [{"x": 0, "y": 0, "q": 2.5}]}',
              'تعذّر فتح "\u2066lesson.voltaria\u2069": الشحنة \u20661\u2069: قيمة \u2066q\u2069 هي \u20662.5\u2069، وهي ليست '
-             'عددًا صحيحًا'),
+             'عددًا صحيحًا', 'حسنًا'),
         ]
-        for tag, content, message in rows:
+        for tag, content, message, button in rows:
             with self.subTest(f'{tag}: {message}'):
                 self.browser = Browser(language=tag)
                 self.addCleanup(self.browser.close)
                 self.browser.open(file_address(), self.WIDTH, self.HEIGHT)
                 self.pick_arrangement(content)
                 self.assertEqual(self.shown_error(), message)
+                self.assertEqual(self.browser.script("return document.getElementById('error-ok').textContent"),
+                                 button)
 
 
 class ReadoutNames(PageTest):

@@ -150,6 +150,7 @@
     const state = json(core._voltariaState(stripHeight));
     texts = state.texts;
     $('address-notice').title = texts.closeNotice;
+    $('error-ok').textContent = texts.ok;
     document.title = state.caption;
     for (const [id, hint] of Object.entries(state.hints)) {
       $(id).title = hint;
