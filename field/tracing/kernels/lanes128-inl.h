@@ -11,6 +11,8 @@
 // <emmintrin.h> or a wider one included, and any target switch made,
 // before it.
 
+#include "field/tracing/kernels/floats128-inl.h"
+
 namespace {
 
 using Lanes = __m128d;
@@ -121,11 +123,8 @@ inline void storeDoubles(Lanes v, double *doubles)
     _mm_storeu_pd(doubles, v);
 }
 
-// The same two lanes as floats, in the low half of a register.
-using Floats = __m128;
-// All bits set in a lane for yes.
-using FloatMask = __m128;
-// The charges' fields in double.
+// The charges' fields in double; the same lanes as floats are
+// floats128-inl.h's.
 using FieldLanes = Lanes;
 
 inline Floats toFloats(Lanes v)
@@ -152,27 +151,6 @@ inline FloatMask floatMaskOf(Mask mask)
 {
     const __m128 halves = _mm_castpd_ps(mask);
     return _mm_shuffle_ps(halves, halves, _MM_SHUFFLE(2, 0, 2, 0));
-}
-
-inline FloatMask equal(Floats a, Floats b)
-{
-    return _mm_cmpeq_ps(a, b);
-}
-
-inline FloatMask lessEqual(Floats a, Floats b)
-{
-    return _mm_cmple_ps(a, b);
-}
-
-inline FloatMask both(FloatMask a, FloatMask b)
-{
-    return _mm_and_ps(a, b);
-}
-
-// a and not b
-inline FloatMask butNot(FloatMask a, FloatMask b)
-{
-    return _mm_andnot_ps(b, a);
 }
 
 inline unsigned bitsOf(FloatMask mask)

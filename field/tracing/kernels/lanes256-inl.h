@@ -10,6 +10,8 @@
 // Needs field/tracing/kernels/builds.h, field/model/numbers.h and
 // <immintrin.h> included, and then AVX switched on, before it.
 
+#include "field/tracing/kernels/floats128-inl.h"
+
 namespace {
 
 using Lanes = __m256d;
@@ -111,11 +113,8 @@ inline void storeDoubles(Lanes v, double *doubles)
     _mm256_storeu_pd(doubles, v);
 }
 
-// The same four lanes as floats.
-using Floats = __m128;
-// All bits set in a lane for yes.
-using FloatMask = __m128;
-// The charges' fields in double.
+// The charges' fields in double; the same lanes as floats are
+// floats128-inl.h's.
 using FieldLanes = Lanes;
 
 inline Floats toFloats(Lanes v)
@@ -142,27 +141,6 @@ inline FloatMask floatMaskOf(Mask mask)
 {
     const __m256 halves = _mm256_castpd_ps(mask);
     return _mm_shuffle_ps(_mm256_castps256_ps128(halves), _mm256_extractf128_ps(halves, 1), _MM_SHUFFLE(2, 0, 2, 0));
-}
-
-inline FloatMask equal(Floats a, Floats b)
-{
-    return _mm_cmpeq_ps(a, b);
-}
-
-inline FloatMask lessEqual(Floats a, Floats b)
-{
-    return _mm_cmple_ps(a, b);
-}
-
-inline FloatMask both(FloatMask a, FloatMask b)
-{
-    return _mm_and_ps(a, b);
-}
-
-// a and not b
-inline FloatMask butNot(FloatMask a, FloatMask b)
-{
-    return _mm_andnot_ps(b, a);
 }
 
 inline unsigned bitsOf(FloatMask mask)
