@@ -7,12 +7,15 @@
 // first), and beside it: lanesPerVector (points a vector); minimum (of
 // two lanes that are not NaN); reciprocalSquareRoot (1 / sqrt(v), within
 // bound `inverse-sqrt` of field/tracing/EXACTNESS.md); storeDoubles (the
-// lanes out); and the same lanes as floats: Floats, FloatMask, toFloats
-// (the lanes rounded to float), widened (back to double), loadFloats and
+// lanes out); the same lanes as floats: Floats, FloatMask, toFloats (the
+// lanes rounded to float), widened (back to double), loadFloats and
 // storeFloats (lanesPerVector floats), floatMaskOf (a Mask for the same
-// lanes), equal and lessEqual on Floats, both and butNot on FloatMask, and
-// bitsOf (a FloatMask as bit l for lane l). Like that header it includes
-// nothing itself.
+// lanes, where FloatMask is another type), equal and lessEqual on Floats,
+// both and butNot on FloatMask, and bitsOf (a FloatMask as bit l for lane
+// l); and FieldLanes, the lanes the charges' fields are computed in: Lanes,
+// or Floats where the build has for them what the fields take (arithmetic,
+// multiplyAdd, reciprocalSquareRoot, minimum, notEqual and greater). Like
+// that header it includes nothing itself.
 //
 // A step's point, box and saved point are floats, and so is every test of
 // where it went: those stay in float lanes, which where a vector holds
@@ -124,10 +127,12 @@ struct QuietStep {
 // Each stored field, fieldX = cos(a) * N / float(d²) * g rounded to float
 // (sine for y), with a the stored angle, is within 2^-20 m of
 // (dx, dy) / d * N / d² * g computed here in double, m = |N g| / d² being
-// its magnitude: bound `quiet-field` (field/tracing/EXACTNESS.md). The unit
-// vector (cos a, sin a) is (dx, dy) / d turned into the half-plane dx > 0,
-// which the gain on the left of the charge (see ChargePairLanes) turns
-// back, as the gain of every traced charge does. Straight above or below a charge (dx = 0) the angle is a
+// its magnitude: bound `quiet-field` (field/tracing/EXACTNESS.md); within
+// 2^-19 m computed in float, and summed in float, bound
+// `quiet-field-float`. The unit vector (cos a, sin a) is (dx, dy) / d
+// turned into the half-plane dx > 0, which the gain on the left of the
+// charge (see ChargePairLanes) turns back, as the gain of every traced
+// charge does. Straight above or below a charge (dx = 0) the angle is a
 // constant, and within a unit of a charge the field is huge: both are left
 // to the full step. That also keeps a quiet step from landing on a charge,
 // whose pixel lies within a unit of it.
