@@ -58,13 +58,15 @@ inline Field fieldConstant(double v)
     return inFieldLanes<Field>(toFloats(constant(v)), constant(v));
 }
 
-template <class Field>
-inline Lanes inDouble(Field v)
+// A field's values in double.
+inline Lanes inDouble(Lanes v)
 {
-    if constexpr (__is_same(Field, Lanes))
-        return v;
-    else
-        return widened(v);
+    return v;
+}
+
+inline Lanes inDouble(Floats v)
+{
+    return widened(v);
 }
 
 template <class Tested>
@@ -178,8 +180,7 @@ template <int Charges>
     step.moveY = inDouble(sumY);
     const Lanes uncertainty = inDouble(inverseSquares) * uncertaintyScale;
     constexpr int coordinates = Charges == 4 ? 4 : 3;
-    FloatMask quiet = inFloatLanes(both(notEqual(across, fieldConstant<FieldLanes>(0)),
-                                        greater(nearest, fieldConstant<FieldLanes>(1))));
+    FloatMask quiet = inFloatLanes(both(notEqual(across, FieldLanes{}), greater(nearest, fieldConstant<FieldLanes>(1))));
     FloatMask atSaved{};
     for (int i = 0; i < coordinates; ++i) {
         MovedLanes &next = step.next[i];
